@@ -1,0 +1,59 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <exception>
+
+// Keeps exceptions away from the host. Failures are logged, so the audio thread may only guard silently().
+
+namespace fendracor
+{
+
+/** The log lines for a failed operation. An empty text logs nothing. */
+struct FailureTexts
+{
+    juce::String beforeReason; ///< For a std::exception; its text is appended.
+    juce::String unknown;      ///< For anything else.
+};
+
+/** The usual pair: "<operation> exception: <reason>" and "<operation> unknown exception". */
+FailureTexts failureOf (const juce::String& operation);
+
+/** For operations whose failure needs no log line. */
+inline FailureTexts silently()
+{
+    return {};
+}
+
+void logFailure (const FailureTexts& texts, const std::exception* reason);
+
+/** Runs an operation, and logs whatever it throws. Returns false if it threw. */
+template <typename Operation>
+bool guarded (const FailureTexts& texts, Operation&& operation)
+{
+    try
+    {
+        operation();
+        return true;
+    }
+    catch (const std::exception& reason)
+    {
+        logFailure (texts, &reason);
+    }
+    catch (...)
+    {
+        logFailure (texts, nullptr);
+    }
+
+    return false;
+}
+
+/** Like guarded(), for an operation with a result. Returns the fallback if it threw. */
+template <typename Result, typename Operation>
+Result guardedOr (Result fallback, const FailureTexts& texts, Operation&& operation)
+{
+    guarded (texts, [&] { fallback = operation(); });
+    return fallback;
+}
+
+} // namespace fendracor

@@ -1,0 +1,126 @@
+#include "Support/SafeRead.h"
+
+#include "Support/XmlChecker.h"
+
+namespace fendracor
+{
+namespace
+{
+
+/** The text without its byte-order mark, if it is UTF-8 of an acceptable size. */
+std::optional<std::string_view> acceptText (std::string_view bytes)
+{
+    constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
+
+    if (bytes.starts_with (byteOrderMark))
+        bytes.remove_prefix (byteOrderMark.size());
+
+    if (bytes.size() > maxDocumentBytes || bytes.find ('\0') != std::string_view::npos
+        || ! juce::CharPointer_UTF8::isValidString (bytes.data(), (int) bytes.size()))
+        return {};
+
+    return bytes;
+}
+
+juce::String toString (std::string_view utf8)
+{
+    return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
+}
+
+bool isShallowJson (std::string_view text)
+{
+    int depth = 0;
+    char openQuote = 0;
+
+    for (size_t i = 0; i < text.size() && depth <= maxDocumentDepth; ++i)
+    {
+        const auto c = text[i];
+
+        if (openQuote != 0)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == openQuote)
+                openQuote = 0;
+        }
+        else if (c == '"' || c == '\'') // JUCE's parser takes both as quotes
+            openQuote = c;
+        else if (c == '[' || c == '{')
+            ++depth;
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+
+    return depth == 0 && openQuote == 0;
+}
+
+} // namespace
+
+std::optional<juce::String> readTextFile (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+
+    if (! file.existsAsFile() || file.getSize() > (juce::int64) maxDocumentBytes)
+        return {};
+
+    // Pipes and devices report a size of 0, and opening one can block for ever.
+    if (file.getSize() == 0)
+        return juce::String();
+
+    if (! file.loadFileAsData (bytes))
+        return {};
+
+    if (bytes.getSize() >= 2
+        && (juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes.getData())
+            || juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes.getData())))
+        return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+
+    if (const auto text = acceptText ({ bytes.begin(), bytes.getSize() }))
+        return toString (*text);
+
+    return {};
+}
+
+std::unique_ptr<juce::XmlElement> parseXmlSafely (std::string_view utf8)
+{
+    if (const auto text = acceptText (utf8))
+        if (const auto root = findWellFormedRoot (*text, maxDocumentDepth))
+            return juce::parseXML (toString (*root));
+
+    return nullptr;
+}
+
+std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
+{
+    const auto text = readTextFile (file);
+    return text.has_value() ? parseXmlSafely (text->toRawUTF8()) : nullptr;
+}
+
+juce::ValueTree toValueTree (const juce::XmlElement& element)
+{
+    // ValueTree::fromXml would decode "base64:" attributes, allocating whatever size they claim.
+    juce::ValueTree tree (element.getTagName());
+
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+        tree.setProperty (element.getAttributeName (i), element.getAttributeValue (i), nullptr);
+
+    for (const auto* child : element.getChildIterator())
+        if (! child->isTextElement())
+            tree.appendChild (toValueTree (*child), nullptr);
+
+    return tree;
+}
+
+std::optional<juce::var> parseJsonSafely (std::string_view utf8)
+{
+    const auto text = acceptText (utf8);
+    juce::var result;
+
+    if (! text.has_value() || ! isShallowJson (*text) || juce::JSON::parse (toString (*text), result).failed()
+        || result.isVoid())
+        return {};
+
+    return result;
+}
+
+} // namespace fendracor

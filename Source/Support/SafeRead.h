@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <optional>
+#include <string_view>
+
+// The one reader for text that comes from outside: saved states, preset and settings files, server responses.
+// JUCE's parsers recurse without limit and trust their input, so they only see text that has passed a check here.
+// Any thread but the audio thread.
+
+namespace fendracor
+{
+
+inline constexpr size_t maxDocumentBytes = 8 * 1024 * 1024;
+inline constexpr int maxDocumentDepth = 64;
+
+/** The file's text. Nothing if it is missing, unreadable, too large, or neither UTF-8 nor marked as UTF-16. */
+std::optional<juce::String> readTextFile (const juce::File& file);
+
+/** The root element of UTF-8 text. Null if it is not well-formed, too large, too deep, or has a DOCTYPE. */
+std::unique_ptr<juce::XmlElement> parseXmlSafely (std::string_view utf8);
+
+std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file);
+
+/** The element as a tree with every attribute as text. Text nodes are left out. */
+juce::ValueTree toValueTree (const juce::XmlElement& element);
+
+/** The object or array in UTF-8 text. Nothing if it is malformed, too large or too deep. */
+std::optional<juce::var> parseJsonSafely (std::string_view utf8);
+
+} // namespace fendracor

@@ -1,0 +1,71 @@
+#include "Support/SafeRead.h"
+
+#include "Harness/Harness.h"
+
+namespace fendracor
+{
+namespace
+{
+
+std::string repeated (const char* text, int times)
+{
+    return juce::String::repeatedString (text, times).toStdString();
+}
+
+TEST (SafeRead, ReadsOrdinaryXml)
+{
+    const auto xml = parseXmlSafely ("\xef\xbb\xbf<?xml version='1.0'?>\n<!-- note --><a name = 'x &amp; &#xD55C;'>"
+                                     "<b/>text<c><![CDATA[<raw> & ]]></c ></a>\n");
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getStringAttribute ("name"), juce::String (u8"x & 한"));
+    EXPECT_EQ (xml->getChildElementAllSubText ("c", {}), "<raw> & ");
+    EXPECT_EQ (toValueTree (*xml).getNumChildren(), 2);
+}
+
+TEST (SafeRead, RefusesXmlThatCouldHarmTheParser)
+{
+    const std::string documents[] = {
+        "",
+        "<a><b></b>",
+        "<a></b>",
+        "<a x='1",
+        "<a>&#x",
+        "<a>\xff</a>",
+        std::string ("<a>\0</a>", 8),
+        "<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>",
+        repeated ("<a>", 200000) + repeated ("</a>", 200000),
+        // Both look shallow, but JUCE would skip the closing tags or the quotes and recurse.
+        "<r>" + repeated ("<a>&x</a>;", 200000) + "</r>",
+        "<r><a '" + repeated ("<a>", 200000) + "'/></r>",
+        "<a>" + std::string (maxDocumentBytes, ' ') + "</a>",
+    };
+
+    for (const auto& document : documents)
+        EXPECT_EQ (parseXmlSafely (document), nullptr) << document.substr (0, 40);
+}
+
+TEST (SafeRead, LimitsTheDepthOfJsonButNotOfItsStrings)
+{
+    EXPECT_FALSE (parseJsonSafely (repeated ("[", 500000)).has_value());
+    EXPECT_FALSE (parseJsonSafely (repeated ("[']',", 200000)).has_value());
+    EXPECT_FALSE (parseJsonSafely ("{\"a\": }").has_value());
+    EXPECT_FALSE (parseJsonSafely ("").has_value());
+
+    const auto json = parseJsonSafely ("{\"a\": \"\\\"" + repeated ("[", 500) + "\"}");
+    ASSERT_TRUE (json.has_value());
+    EXPECT_EQ ((*json)["a"].toString().length(), 501);
+}
+
+TEST (SafeRead, ReadsFilesSavedAsUtf16)
+{
+    const TemporaryFolder folder;
+    ASSERT_TRUE ((folder / "wide.xml").replaceWithText (u8"<a name='한'/>", true, true));
+
+    const auto xml = readXmlFile (folder / "wide.xml");
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getStringAttribute ("name"), juce::String (u8"한"));
+    EXPECT_EQ (readXmlFile (folder / "missing.xml"), nullptr);
+}
+
+} // namespace
+} // namespace fendracor
