@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Processor/Engine/Block.h"
+#include "Processor/Engine/BlockSettings.h"
+
+#include <cstdint>
+
+namespace fendracor
+{
+
+/** The level meters and the gate's statistics, published once for each block. Audio thread. */
+class Meters
+{
+public:
+    explicit Meters (EngineReadings& readingsToPublish) : readings (readingsToPublish) {}
+
+    /** Clears everything but the A-Gain meter. */
+    void reset();
+
+    template <typename Sample>
+    void process (const BlockArray<Sample>& firstInputChannel, const KeyLevels& levels, const FaderTrack& fader,
+                  const HostBlock<Sample>& output, const BlockSettings& settings)
+    {
+        const auto* left = output.main.front();
+        const auto* right = output.main.back();
+        const auto aGain = settings.aGain;
+
+        for (std::size_t i = 0; i < output.size; ++i)
+        {
+            outputPeaks[i] = std::max (std::abs ((float) left[i]), std::abs ((float) right[i]));
+            aGainPeaks[i] = std::abs ((fader.gain[i] >= 1.0f ? aGain : 0.0f) * (float) firstInputChannel[i]);
+        }
+
+        followLevels (levels, fader, output.size);
+        timeStretchesOverThreshold (levels, output.size, settings);
+        placeInHysteresisBand (levels.afterInputGain[output.size - 1], settings);
+    }
+
+private:
+    void followLevels (const KeyLevels& levels, const FaderTrack& fader, std::size_t size);
+    void timeStretchesOverThreshold (const KeyLevels& levels, std::size_t size, const BlockSettings& settings);
+    void placeInHysteresisBand (float level, const BlockSettings& settings);
+
+    EngineReadings& readings;
+    BlockArray<float> outputPeaks {}, aGainPeaks {};
+    int heldPeakCountdown = 0;
+    bool overThreshold = false;
+    std::int64_t statisticsSampleCounter = 0, overThresholdStartSample = 0;
+};
+
+} // namespace fendracor
