@@ -1,0 +1,131 @@
+#include "Displays/Waveform/FaderTrace.h"
+
+#include "Displays/Waveform/Envelopes.h"
+#include "Displays/Waveform/TraceMath.h"
+
+namespace fendracor
+{
+namespace
+{
+
+constexpr float highestDb = -0.1f;
+
+const juce::Colour cornsilk { 0xfffff8dc };
+constexpr float lineThickness = 3.0f, fillAlpha = 0.3f;
+
+/** At or below this threshold the trace is left out while the host plays. */
+constexpr float hidingThresholdDb = -40.0f;
+
+struct GlowStroke
+{
+    juce::uint32 colour;
+    float thickness;
+};
+
+constexpr std::array<GlowStroke, 4> focusGlow {
+    { { 0x1a00ff00, 8.0f }, { 0x4c00ff00, 5.0f }, { 0x9900ff00, 3.5f }, { 0xff00ff00, 2.0f } }
+};
+
+float visibleY (const WaveformScene& scene, float db)
+{
+    return std::clamp (scene.levelToY (db), 0.0f, scene.height);
+}
+
+std::optional<FaderCorners> findCorners (const WaveformScene& scene, const OpeningEnvelope& envelope,
+                                         const std::vector<juce::Point<float>>& points, const std::vector<float>& times)
+{
+    const auto window = scene.timeWindowMs;
+
+    if (envelope.attackEnd >= window + window / (float) points.size())
+        return {};
+
+    // The last point before the moment, or before the right edge if the moment lies beyond it.
+    const auto pointBefore = [&] (float ms)
+    {
+        const auto step = window / (float) (points.size() - 1);
+        const auto time = std::ranges::lower_bound (times, std::min (ms, window) - step);
+        return points[(std::size_t) (time - times.begin())];
+    };
+
+    return FaderCorners { .attackStart = pointBefore (envelope.attackStart),
+                          .attackMarker = { scene.width * envelope.attackEnd / window,
+                                            visibleY (scene, scene.gate.thresholdDb + scene.gate.accentDb) },
+                          .holdEnd = pointBefore (envelope.holdEnd),
+                          .releaseMiddle = pointBefore (envelope.releaseMiddle),
+                          .releaseEnd = pointBefore (envelope.releaseEnd) };
+}
+
+} // namespace
+
+FaderTrace::FaderTrace (const WaveformScene& sceneToDraw, const WaveformSamples& samples) : scene (sceneToDraw)
+{
+    const auto count = decimate (samples.faderGain, vertexCount (scene.width, scene.density)).size();
+
+    if (count < 2 || samples.input.size() < 2)
+        return;
+
+    const OpeningEnvelope opening (scene, samples.input);
+    const auto ducking = scene.reverse ? std::make_optional<DuckingEnvelope> (scene, samples) : std::nullopt;
+    const auto lastSample = (float) (samples.input.size() - 1);
+    std::vector<float> times;
+
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const auto position = (float) i / (float) (count - 1);
+        const auto ms = std::floor (position * lastSample) / lastSample * scene.timeWindowMs;
+        const auto db = ducking.has_value() ? ducking->getLevelDb (position) : opening.getLevelDb (ms);
+
+        times.push_back (ms);
+        points.emplace_back ((float) i * scene.width / (float) count,
+                             visibleY (scene, std::min (std::max (db, scene.gate.getFloorDb()), highestDb)));
+    }
+
+    corners = findCorners (scene, opening, points, times);
+}
+
+juce::Path FaderTrace::makePath() const
+{
+    const auto isLevel = [this] (std::size_t i) { return juce::exactlyEqual (points[i].y, points[i + 1].y); };
+
+    juce::Path path;
+    path.startNewSubPath (points.front());
+
+    // Most points lie inside a level stretch, where they would only slow the stroking down.
+    for (std::size_t i = 1; i + 1 < points.size(); ++i)
+        if (! (isLevel (i - 1) && isLevel (i)))
+            path.lineTo (points[i]);
+
+    path.lineTo (points.back());
+    path.lineTo (scene.width, scene.height);
+    return path;
+}
+
+void FaderTrace::paint (juce::Graphics& g) const
+{
+    if (points.empty())
+        return;
+
+    const auto line = makePath();
+
+    if (scene.focus)
+    {
+        for (const auto& [colour, thickness] : focusGlow)
+        {
+            g.setColour (juce::Colour (colour));
+            g.strokePath (line, juce::PathStrokeType (thickness));
+        }
+    }
+    else if (scene.layers.showFaderTrace && ! (scene.playing && scene.gate.thresholdDb <= hidingThresholdDb))
+    {
+        auto area = line;
+        area.lineTo (0.0f, scene.height);
+        area.closeSubPath();
+
+        g.setColour (cornsilk.withAlpha (scene.traceOpacity * fillAlpha));
+        g.fillPath (area);
+        g.setColour (cornsilk.withAlpha (scene.traceOpacity));
+        g.strokePath (line, juce::PathStrokeType (lineThickness));
+    }
+}
+
+} // namespace fendracor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Displays/Waveform/WaveformScene.h"
+
+namespace fendracor
+{
+
+/** The places on the fader trace that the control points sit on. */
+struct FaderCorners
+{
+    juce::Point<float> attackStart, attackMarker, holdEnd, releaseMiddle, releaseEnd;
+};
+
+/** The line that shows the gate's movement over the waveform. The recorded gains only decide how many points it
+    has: its shape comes from the parameters. Message thread.
+*/
+class FaderTrace
+{
+public:
+    FaderTrace (const WaveformScene& scene, const WaveformSamples& samples);
+
+    /** Nothing if there is no trace, or if its attack ends out of view. */
+    const std::optional<FaderCorners>& getCorners() const { return corners; }
+
+    /** A green glow in focus mode, and otherwise a pale line over a shaded area. */
+    void paint (juce::Graphics& g) const;
+
+private:
+    juce::Path makePath() const;
+
+    WaveformScene scene;
+    std::vector<juce::Point<float>> points;
+    std::optional<FaderCorners> corners;
+};
+
+} // namespace fendracor

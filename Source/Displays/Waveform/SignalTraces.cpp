@@ -1,0 +1,89 @@
+#include "Displays/Waveform/SignalTraces.h"
+
+#include "Displays/Theme.h"
+#include "Displays/Waveform/Envelopes.h"
+#include "Displays/Waveform/TraceMath.h"
+
+namespace fendracor
+{
+namespace
+{
+
+using Points = std::vector<juce::Point<float>>;
+
+const juce::Colour sidechainColour { 0xff757575 };
+constexpr float inputThickness = 1.5f, sidechainThickness = 2.0f, outputThickness = 2.0f;
+constexpr float silentKeyLevel = 0.001f;
+
+enum class LastPoint
+{
+    onRightEdge,
+    oneStepShort
+};
+
+Points plot (const WaveformScene& scene, Samples samples, LastPoint lastPoint)
+{
+    const auto levels = decimate (samples, vertexCount (scene.width, scene.density));
+
+    if (levels.size() < 2)
+        return {};
+
+    const auto numSteps = (float) (levels.size() - (lastPoint == LastPoint::onRightEdge ? 1 : 0));
+    Points points;
+
+    for (const auto level : levels)
+        points.emplace_back ((float) points.size() * scene.width / numSteps, scene.sampleToY (level));
+
+    return points;
+}
+
+/** Keeps the output under the gate's envelope, or over it in reverse. */
+Points boundByEnvelope (const WaveformScene& scene, Points points)
+{
+    for (auto& point : points)
+    {
+        const auto bound = scene.levelToY (getFocusEnvelopeDb (scene, point.x / scene.width * scene.timeWindowMs));
+        point.y = scene.reverse ? std::min (point.y, bound) : std::max (point.y, bound);
+    }
+
+    return points;
+}
+
+bool carriesSignal (Samples key)
+{
+    return std::ranges::any_of (key, [] (float sample) { return std::abs (sample) > silentKeyLevel; });
+}
+
+} // namespace
+
+std::vector<TraceShape> makeSignalTraces (const WaveformScene& scene, const WaveformSamples& samples)
+{
+    std::vector<TraceShape> shapes;
+
+    const auto add = [&] (Points points, juce::Colour colour, float thickness)
+    {
+        if (points.empty())
+            return;
+
+        points.insert (points.begin(), { 0.0f, scene.height });
+        points.emplace_back (scene.width, scene.height);
+        shapes.push_back ({ std::move (points), colour, thickness });
+    };
+
+    if (scene.layers.showInputTrace)
+        add (plot (scene, samples.input, LastPoint::oneStepShort), getThemeTraceColour (scene.theme), inputThickness);
+
+    if (scene.externalKey && carriesSignal (samples.sidechain))
+        add (plot (scene, samples.sidechain, LastPoint::onRightEdge), sidechainColour, sidechainThickness);
+
+    if (scene.layers.showOutputTrace)
+    {
+        const auto points = plot (scene, samples.output, LastPoint::onRightEdge);
+        add (scene.focus ? boundByEnvelope (scene, points) : points, getThemeAccentColour (scene.theme),
+             outputThickness);
+    }
+
+    return shapes;
+}
+
+} // namespace fendracor

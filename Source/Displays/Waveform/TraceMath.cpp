@@ -1,0 +1,48 @@
+#include "Displays/Waveform/TraceMath.h"
+
+#include "Processor/Engine/GateFader.h"
+
+namespace fendracor
+{
+
+int vertexCount (float width, VertexDensityMode mode)
+{
+    constexpr int countWithoutWidth = 32;
+
+    if (width < 1.0f)
+        return countWithoutWidth;
+
+    const auto per800Pixels = mode == VertexDensityMode::High  ? 1000.0f
+                              : mode == VertexDensityMode::Low ? 200.0f
+                                                               : 500.0f;
+    return std::clamp ((int) (width / 800.0f * per800Pixels), (int) (width * 0.5f), (int) (width * 2.0f));
+}
+
+std::vector<float> decimate (Samples samples, int numVertices)
+{
+    if (numVertices <= 0)
+        return {};
+
+    if (samples.size() <= (std::size_t) numVertices)
+        return { samples.begin(), samples.end() };
+
+    std::vector<float> peaks (std::min (samples.size(), 2 * (std::size_t) numVertices));
+    const auto stride = (float) samples.size() / (float) peaks.size();
+    const auto magnitudeAt = [&] (std::size_t index)
+    { return std::abs (samples[std::min (index, samples.size() - 1)]); };
+
+    for (std::size_t i = 0; i < peaks.size(); ++i)
+    {
+        const auto index = (std::size_t) ((float) i * stride);
+        peaks[i] = std::max (magnitudeAt (index), magnitudeAt (index + 1));
+    }
+
+    return peaks;
+}
+
+float applySCurve (float t, float curve)
+{
+    return std::clamp (sCurve (std::max (t, 0.0f), curve), 0.0f, 1.0f);
+}
+
+} // namespace fendracor

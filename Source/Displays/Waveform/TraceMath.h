@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Processor/DisplayFeeds.h"
+#include "Support/DisplayOptions.h"
+
+#include <vector>
+
+// The arithmetic that the waveform's traces share.
+
+namespace fendracor
+{
+
+/** How finely a trace of that width is drawn: between one vertex for two pixels and two for each. */
+int vertexCount (float width, VertexDensityMode mode);
+
+/** Thins the samples out to at most two magnitudes per vertex. Samples that are few enough come back as they are. */
+std::vector<float> decimate (Samples samples, int numVertices);
+
+/** The curve that the engine moves the fader along, level before 0 and after 1. */
+float applySCurve (float t, float curve);
+
+} // namespace fendracor

@@ -1,0 +1,337 @@
+#include "Displays/Waveform/WaveformComponent.h"
+
+#include "Displays/Waveform/Markings.h"
+#include "Displays/Waveform/SignalTraces.h"
+#include "Processor/PluginProcessor.h"
+#include "Settings/GlobalSettings.h"
+#include "Support/Guard.h"
+
+namespace fendracor
+{
+namespace
+{
+
+constexpr int playingIntervalMs = 16, stoppedIntervalMs = 33;
+
+constexpr int shortestWindowMs = 100, longestWindowMs = 1200, windowStepMs = 50, doubleClickWindowMs = 1000;
+constexpr float smallestWheelMove = 0.1f;
+
+constexpr std::size_t shortestPreview = 100;
+
+} // namespace
+
+WaveformComponent::WaveformComponent (PluginProcessor& processorToShow)
+    : processor (processorToShow), hostSampleRate (processor.currentSampleRate)
+{
+    history.setSampleRate (hostSampleRate);
+
+    setOpaque (true);
+    setBufferedToImage (true);
+    startTimer (stoppedIntervalMs);
+}
+
+WaveformComponent::~WaveformComponent()
+{
+    stopTimer();
+}
+
+//== Audio thread ======================================================================================================
+void WaveformComponent::pushInputSample (Samples inputPeaks)
+{
+    queue.beginBlock (inputPeaks.size());
+
+    if (isRecording())
+        queue.add (Trace::input, inputPeaks);
+}
+
+void WaveformComponent::pushOutputSample (Samples output)
+{
+    if (isRecording())
+        queue.add (Trace::output, output);
+
+    queue.publish(); // A bypassed block ends here.
+}
+
+void WaveformComponent::pushFaderGain (Samples gains)
+{
+    if (isRecording() && ! focusMode)
+        queue.add (Trace::faderGain, gains);
+}
+
+void WaveformComponent::pushSidechainSample (Samples key)
+{
+    if (isRecording() && ! focusMode && ! processor.selfKeySolo)
+        queue.add (Trace::sidechain, key);
+
+    queue.publish();
+}
+
+//== Settings ==========================================================================================================
+void WaveformComponent::setSampleRate (double sampleRate)
+{
+    history.setSampleRate (sampleRate);
+    refreshDisplaySize();
+}
+
+void WaveformComponent::refreshDisplaySize()
+{
+    history.updateDisplaySize (displayTimeWindowMs);
+    markDirty();
+}
+
+void WaveformComponent::setFaderOpacity (float opacity)
+{
+    traceOpacity = opacity > 0.0f ? std::min (opacity, 1.0f) : 0.0f;
+    refresh();
+}
+
+void WaveformComponent::setVertexDensity (VertexDensityMode mode)
+{
+    densityMode = mode;
+    refresh();
+}
+
+void WaveformComponent::clearSidechainTrace()
+{
+    collectSamples();
+    history.replace (Trace::sidechain, {});
+    markDirty();
+}
+
+void WaveformComponent::setReverseMode (bool on)
+{
+    juce::Logger::writeToLog (juce::String ("WaveformComponent::setReverseMode: ") + (on ? "ON" : "OFF"));
+    markDirty();
+}
+
+void WaveformComponent::setFocusMode (bool on)
+{
+    collectSamples();
+    focusMode = on;
+
+    if (on)
+    {
+        const auto gate = GateShape::from (processor.parameters);
+
+        juce::Logger::writeToLog (history.sizeOf (Trace::output) > 0
+                                      ? "Focus mode: Output waveform snapshot saved"
+                                      : "Focus mode: Output buffer not ready for snapshot");
+        juce::Logger::writeToLog ("Focus mode activated - fader parameters locked");
+        juce::Logger::writeToLog ("Using threshold: " + juce::String (gate.thresholdDb, 1) + " dB");
+        juce::Logger::writeToLog ("Using range: " + juce::String (gate.rangeDb, 1) + " dB");
+    }
+    else
+    {
+        juce::Logger::writeToLog ("Focus mode deactivated - fader parameters unlocked");
+    }
+
+    refresh();
+}
+
+void WaveformComponent::setControlPointsFromParameters (float threshold, float range, float attack, float hold,
+                                                        float release, float curve)
+{
+    if (! focusMode)
+        return;
+
+    pointParameters = { threshold, range, attack, hold, release, curve };
+    markDirty();
+
+    const auto text = [] (float value) { return juce::String ((double) value); };
+    juce::Logger::writeToLog ("Updated fader control points from parameters: threshold=" + text (threshold)
+                              + ", range=" + text (range) + ", attack=" + text (attack) + ", hold=" + text (hold)
+                              + ", release=" + text (release));
+}
+
+void WaveformComponent::applyPreviewFaderTrace (const std::vector<float>& gains)
+{
+    auto padded = gains;
+    padded.resize (std::max (gains.size(), shortestPreview));
+
+    if (focusMode)
+    {
+        std::ranges::fill (padded, padded.back());
+        juce::Logger::writeToLog ("Preview fader trace applied to freeze mode");
+    }
+
+    history.replace (Trace::faderGain, std::move (padded));
+    markDirty();
+}
+
+//== Refreshing and drawing ============================================================================================
+void WaveformComponent::timerCallback()
+{
+    if (const auto interval = isRecording() ? playingIntervalMs : stoppedIntervalMs; interval != getTimerInterval())
+        startTimer (interval);
+
+    if (const double rate = processor.currentSampleRate;
+        ! juce::exactlyEqual (std::exchange (hostSampleRate, rate), rate))
+        setSampleRate (rate);
+
+    if (controlPoints.animate())
+        markDirty();
+
+    collectSamples();
+    refresh();
+}
+
+void WaveformComponent::collectSamples()
+{
+    if (queue.drain ([this] (Trace trace, Samples samples) { history.append (trace, samples); }))
+        markDirty();
+
+    // One line for the lot: noise has thousands of such rises in a second.
+    if (history.takeAttack() && focusMode)
+        juce::Logger::writeToLog ("Focus mode: Attack triggered at index "
+                                  + juce::String (history.sizeOf (Trace::output)) + " - page buffer initialized");
+}
+
+void WaveformComponent::refresh()
+{
+    const auto scene = getScene();
+
+    if (! needsRepaint.exchange (false) && scene == shownScene)
+        return;
+
+    shownScene = scene;
+
+    if (isShowing())
+        repaint();
+    else if (auto* picture = getCachedComponentImage())
+        picture->invalidateAll();
+}
+
+WaveformScene WaveformComponent::getScene() const
+{
+    if (suspended)
+        return {};
+
+    return { .width = (float) getWidth(),
+             .height = (float) getHeight(),
+             .gate = GateShape::from (processor.parameters),
+             .timeWindowMs = (float) std::max (1, processor.waveformTimeWindow.load()),
+             .playing = isPlaying,
+             .focus = focusMode,
+             .reverse = processor.reverseMode,
+             .externalKey = processor.extKeySolo || processor.busKeySolo,
+             .layers = static_cast<const WaveformLayers&> (*this),
+             .theme = GlobalSettings::getInstance().globalTheme,
+             .density = densityMode,
+             .traceOpacity = traceOpacity };
+}
+
+void WaveformComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colours::black);
+
+    if (const auto scene = getScene(); scene.width >= 1.0f && scene.height >= 1.0f)
+        guarded (silently(), [&] { paintScene (g, scene); });
+}
+
+void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scene)
+{
+    const auto samples = WaveformSamples::from (history, scene);
+    const FaderTrace faderTrace (scene, samples);
+
+    paintLevelScale (g, scene);
+    renderer.paint (g, makeSignalTraces (scene, samples), scene.width, scene.height);
+    faderTrace.paint (g);
+    paintMarkings (g, scene);
+
+    if (scene.focus)
+    {
+        buildControlPoints (scene, faderTrace);
+        controlPoints.paint (g);
+    }
+}
+
+void WaveformComponent::buildControlPoints (const WaveformScene& scene, const FaderTrace& faderTrace)
+{
+    if (const auto& corners = faderTrace.getCorners())
+        controlPoints.placeOn (*corners);
+    else
+        controlPoints.placeFromParameters (pointParameters, scene, (float) displayTimeWindowMs);
+}
+
+//== Mouse =============================================================================================================
+void WaveformComponent::mouseDown (const juce::MouseEvent& event)
+{
+    lastDragPosition = event.getPosition();
+    pointDrag.reset();
+
+    if (const auto scene = getScene(); scene.focus && ! getLocalBounds().isEmpty())
+    {
+        buildControlPoints (scene, FaderTrace (scene, WaveformSamples::from (history, scene)));
+
+        if (const auto point = controlPoints.grab (lastDragPosition->toFloat()))
+            pointDrag.emplace (processor.parameters, *point);
+
+        markDirty();
+    }
+
+    setMouseCursor (pointDrag.has_value() ? juce::MouseCursor::PointingHandCursor
+                                          : juce::MouseCursor::DraggingHandCursor);
+}
+
+void WaveformComponent::mouseDrag (const juce::MouseEvent& event)
+{
+    const auto position = event.getPosition();
+    const auto step = position - std::exchange (lastDragPosition, position).value_or (position);
+
+    if (focusMode && pointDrag.has_value())
+        pointDrag->moveBy (step);
+    else if (step.x != 0)
+        scrub (step.x);
+
+    refresh();
+}
+
+void WaveformComponent::scrub (int pixels)
+{
+    scrubOffset += (float) pixels;
+
+    if (! focusMode && ! isPlaying)
+        juce::Logger::writeToLog ("Normal mode: waveform and fader trace synced to "
+                                  + juce::String ((double) scrubOffset));
+}
+
+void WaveformComponent::mouseUp (const juce::MouseEvent&)
+{
+    lastDragPosition.reset();
+    pointDrag.reset();
+    controlPoints.release();
+    setMouseCursor (juce::MouseCursor::NormalCursor);
+}
+
+void WaveformComponent::mouseExit (const juce::MouseEvent&)
+{
+    setMouseCursor (juce::MouseCursor::NormalCursor);
+}
+
+void WaveformComponent::mouseDoubleClick (const juce::MouseEvent&)
+{
+    processor.waveformTimeWindow = doubleClickWindowMs;
+    announceTimeWindow (doubleClickWindowMs);
+}
+
+void WaveformComponent::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    if (! event.mods.isCtrlDown() || std::abs (wheel.deltaY) < smallestWheelMove)
+        return;
+
+    const auto step = wheel.deltaY > 0.0f ? windowStepMs : -windowStepMs;
+    const auto window = std::clamp (displayTimeWindowMs + step, shortestWindowMs, longestWindowMs);
+
+    if (displayTimeWindowMs.exchange (window) != window)
+        announceTimeWindow (window);
+}
+
+void WaveformComponent::announceTimeWindow (int milliseconds)
+{
+    if (! guarded (silently(), [&] { juce::NullCheckedInvocation::invoke (onTimeWindowChanged, milliseconds); }))
+        juce::Logger::writeToLog ("onTimeWindowChanged callback failed");
+
+    refresh();
+}
+
+} // namespace fendracor
