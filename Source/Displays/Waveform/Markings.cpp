@@ -79,7 +79,9 @@ void paintReverseCaption (juce::Graphics& g, const WaveformScene& scene)
 {
     g.setColour (reverseCaptionColour);
     g.setFont (juce::FontOptions (16.0f, juce::Font::bold));
-    g.drawText ("REVERSE MODE", 10, (int) scene.height - 30, 110, 20, juce::Justification::left);
+
+    // Fitted, because in some systems' fonts it is a little wider than its box.
+    g.drawFittedText ("REVERSE MODE", 10, (int) scene.height - 30, 110, 20, juce::Justification::left, 1);
 }
 
 } // namespace
