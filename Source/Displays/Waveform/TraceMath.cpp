@@ -1,6 +1,6 @@
 #include "Displays/Waveform/TraceMath.h"
 
-#include "Processor/Engine/GateFader.h"
+#include "Processor/Engine/SCurve.h"
 
 namespace fendracor
 {

@@ -83,15 +83,13 @@ public:
         }
     }
 
+    bool reachesRow (int y) const { return (float) (y + 1) > highest; }
+
     /** Lays one row of the shape over premultiplied alpha, red, green and blue. */
     void blendRow (int y, std::array<Row, 4>& channels, Row& opacity) const
     {
-        const auto rowBottom = (float) (y + 1);
-
-        if (rowBottom <= highest)
-            return;
-
         // The outline is closed along the bottom edge.
+        const auto rowBottom = (float) (y + 1);
         const auto closingLine = std::clamp (rowBottom - baseline, 0.0f, 1.0f);
         std::ranges::fill (opacity, closingLine);
 
@@ -124,13 +122,21 @@ void render (const std::vector<ScannedShape>& shapes, juce::Image& image)
 
     for (int y = 0; y < bitmap.height; ++y)
     {
+        auto* pixels = reinterpret_cast<juce::uint32*> (bitmap.getLinePointer (y));
+
+        if (std::ranges::none_of (shapes, [y] (const auto& shape) { return shape.reachesRow (y); }))
+        {
+            juce::zeromem (pixels, width * sizeof (*pixels));
+            continue;
+        }
+
         for (auto& channel : channels)
             channel.assign (width, 0.0f);
 
         for (const auto& shape : shapes)
-            shape.blendRow (y, channels, opacity);
+            if (shape.reachesRow (y))
+                shape.blendRow (y, channels, opacity);
 
-        auto* pixels = reinterpret_cast<juce::uint32*> (bitmap.getLinePointer (y));
         const auto& [alpha, red, green, blue] = channels;
         const auto toByte = [] (float value) { return (juce::uint32) (int) (value + 0.5f); };
 

@@ -1,5 +1,7 @@
 #include "Processor/Engine/GateFader.h"
 
+#include "Processor/Engine/SCurve.h"
+
 namespace fendracor
 {
 namespace
@@ -19,19 +21,6 @@ float approach (float current, float target)
 
     const auto next = (1.0f - inertia) * target + inertia * current;
     return next >= 0.0f && next <= 2.0f ? next : std::clamp (current, 0.0f, 1.0f);
-}
-
-/** The fader's travel, from 0 to 1, at some progress of an attack or a release. A curve of 0 is a straight line. */
-float sCurve (float progress, float curve)
-{
-    const auto s = std::min (progress, 1.0f);
-
-    if (std::abs (curve) < 0.001f)
-        return s;
-
-    // The cubic from 0 to 1 that has this slope at both ends.
-    const auto slope = 1.0f - curve / 12.0f;
-    return (3.0f - 3.0f * slope) * s * s + (2.0f * slope - 2.0f) * s * s * s + slope * s;
 }
 
 /** While the level stays above the threshold, the fader rises a little above where it would rest. */
