@@ -76,17 +76,17 @@ bool comparePresetOrder (const PresetEntry& a, const PresetEntry& b)
     return rank (a) < rank (b);
 }
 
-PresetEntry readFactoryPreset (const juce::XmlElement& element)
+PresetEntry readFactoryPreset (const juce::ValueTree& element)
 {
-    auto preset = toValueTree (element);
-    preset.removeAllChildren (nullptr);
+    juce::ValueTree preset (PresetTag::preset);
+    preset.copyPropertiesFrom (element, nullptr);
 
     // How the window looks is not a preset's business.
     for (const auto* key : { ParamID::theme, ParamID::vertexDensity, ParamID::faderOpacity, ParamID::bufferSize })
         preset.removeProperty (key, nullptr);
 
-    preset.setProperty (PresetKey::category, element.getStringAttribute (PresetKey::category, "All"), nullptr);
-    return { element.getStringAttribute (PresetKey::name), preset };
+    preset.setProperty (PresetKey::category, element.getProperty (PresetKey::category, "All"), nullptr);
+    return { element[PresetKey::name].toString(), preset };
 }
 
 bool appendDocument (std::string_view document, PresetEntries& presets)
@@ -94,7 +94,7 @@ bool appendDocument (std::string_view document, PresetEntries& presets)
     juce::Logger::writeToLog ("Factory presets loaded from BinaryData");
     const auto root = parseXmlSafely (document);
 
-    if (root == nullptr || ! root->hasTagName (PresetTag::list))
+    if (root == nullptr || root->getTagName() != PresetTag::list)
     {
         juce::Logger::writeToLog (root == nullptr ? "Failed to parse factory presets XML data"
                                                   : "Invalid factory presets XML structure");
@@ -103,11 +103,11 @@ bool appendDocument (std::string_view document, PresetEntries& presets)
 
     int count = 0;
 
-    for (const auto* element : root->getChildWithTagNameIterator (PresetTag::preset))
+    for (const auto& element : toValueTree (*root))
     {
-        const auto entry = readFactoryPreset (*element);
+        const auto entry = readFactoryPreset (element);
 
-        if (entry.name.isEmpty())
+        if (! element.hasType (PresetTag::preset) || entry.name.isEmpty())
             continue;
 
         presets.push_back (entry);

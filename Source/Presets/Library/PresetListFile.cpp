@@ -35,18 +35,18 @@ std::optional<PresetEntries> PresetListFile::loadPresetsFromFile() const
 {
     const auto root = readXmlFile (file);
 
-    if (root == nullptr || ! root->hasTagName (PresetTag::list))
+    if (root == nullptr || root->getTagName() != PresetTag::list)
         return {};
 
     PresetEntries presets;
     std::set<juce::String> names;
 
-    for (const auto* element : root->getChildWithTagNameIterator (PresetTag::preset))
+    for (const auto& wrapper : toValueTree (*root))
     {
-        const auto name = element->getStringAttribute (PresetKey::name);
-        const auto preset = toValueTree (*element).getChild (0);
+        const auto name = wrapper[PresetKey::name].toString();
+        const auto preset = wrapper.getChild (0);
 
-        if (preset.isValid() && names.insert (name).second)
+        if (wrapper.hasType (PresetTag::preset) && preset.isValid() && names.insert (name).second)
             presets.push_back ({ name, preset });
     }
 
