@@ -19,7 +19,6 @@ function(fendracor_own_code target)
     target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:Fendracor,INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:Fendracor,COMPILE_DEFINITIONS>)
     target_link_libraries(${target} PRIVATE juce::juce_recommended_warning_flags)
-    target_precompile_headers(${target} PRIVATE <juce_audio_processors/juce_audio_processors.h> <juce_dsp/juce_dsp.h>)
     set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${FENDRACOR_WARNINGS_AS_ERRORS})
 
     if(NOT MSVC)

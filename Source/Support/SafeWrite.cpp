@@ -21,16 +21,20 @@ bool writeAll (const juce::File& file, std::string_view bytes)
 
 } // namespace
 
-bool writeXmlFile (const juce::File& file, const juce::XmlElement& document)
+bool replaceFile (const juce::File& file, std::string_view bytes)
 {
-    const auto text = document.toString().toStdString();
-
-    if (file.isDirectory() || parseXmlSafely (text) == nullptr)
+    if (file.isDirectory())
         return false;
 
     // A name of its own: one derived from a long target name could be too long for the file system.
     const juce::TemporaryFile temporary (file, file.getSiblingFile ("." + juce::Uuid().toString() + ".tmp"));
-    return writeAll (temporary.getFile(), text) && temporary.overwriteTargetFileWithTemporary();
+    return writeAll (temporary.getFile(), bytes) && temporary.overwriteTargetFileWithTemporary();
+}
+
+bool writeXmlFile (const juce::File& file, const juce::XmlElement& document)
+{
+    const auto text = document.toString().toStdString();
+    return parseXmlSafely (text) != nullptr && replaceFile (file, text);
 }
 
 bool moveUnreadableFileAside (const juce::File& file)

@@ -8,9 +8,10 @@
 namespace fendracor
 {
 
-/** Writes the document to a temporary file beside the target, which then takes the target's place.
-    The folder must exist. A document that SafeRead.h could not read back is refused.
-*/
+/** Writes a temporary file beside the target, which then takes the target's place. The folder must exist. */
+[[nodiscard]] bool replaceFile (const juce::File& file, std::string_view bytes);
+
+/** The same for a document. One that SafeRead.h could not read back is refused. */
 [[nodiscard]] bool writeXmlFile (const juce::File& file, const juce::XmlElement& document);
 
 /** Gives a file that could not be read another name, and logs that, so that a save does not destroy it. */

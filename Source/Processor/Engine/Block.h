@@ -38,7 +38,7 @@ struct FaderTrack
     BlockArray<float> positionDb;
     BlockArray<float> targetGain; ///< The position as a gain
     BlockArray<float> gain;       ///< The smoothed gain that is applied
-    BlockArray<bool> inAttack;
+    BlockArray<float> accentGain; ///< The accent during an attack, and 1 otherwise
 };
 
 /** NaN, infinity and magnitudes that the gains could overflow count as silence, so that no memory keeps them. */

@@ -21,8 +21,7 @@ float approach (float current, float target)
     return next >= 0.0f && next <= 2.0f ? next : std::clamp (current, 0.0f, 1.0f);
 }
 
-} // namespace
-
+/** The fader's travel, from 0 to 1, at some progress of an attack or a release. A curve of 0 is a straight line. */
 float sCurve (float progress, float curve)
 {
     const auto s = std::min (progress, 1.0f);
@@ -34,6 +33,17 @@ float sCurve (float progress, float curve)
     const auto slope = 1.0f - curve / 12.0f;
     return (3.0f - 3.0f * slope) * s * s + (2.0f * slope - 2.0f) * s * s * s + slope * s;
 }
+
+/** While the level stays above the threshold, the fader rises a little above where it would rest. */
+float holdBoostDb (float level, const BlockSettings& settings)
+{
+    if (level <= settings.openLevel)
+        return 0.0f;
+
+    return std::min (maxHoldBoostDb, holdBoostPerDb * (toDecibels (level) - settings.openDb));
+}
+
+} // namespace
 
 void GateFader::reset (float gain)
 {
@@ -64,7 +74,7 @@ void GateFader::processChunks (const KeyLevels& levels, std::size_t size, BlockS
         const auto level = levels.afterInputGain[start];
 
         changeStage (level, chunkMs, settings);
-        const auto inAttack = stage == Stage::attack;
+        const auto accentGain = stage == Stage::attack ? settings.accentGain : 1.0f;
         const auto positionDb = advance (level, chunkMs, settings);
         const auto targetGain = positionToGain (positionDb);
         const auto gain = currentGain = approach (currentGain, targetGain);
@@ -74,7 +84,7 @@ void GateFader::processChunks (const KeyLevels& levels, std::size_t size, BlockS
             track.positionDb[i] = positionDb;
             track.targetGain[i] = targetGain;
             track.gain[i] = gain;
-            track.inAttack[i] = inAttack;
+            track.accentGain[i] = accentGain;
         }
     }
 }
@@ -156,15 +166,6 @@ inline float GateFader::advanceRelease (float chunkMs, const BlockSettings& sett
         positionDb = 0.1f * positionDb + 0.9f * releaseGainMemoryDb;
 
     return releaseGainMemoryDb = positionDb;
-}
-
-/** While the level stays above the threshold, the fader rises a little above where it would rest. */
-inline float GateFader::holdBoostDb (float level, const BlockSettings& settings)
-{
-    if (level <= settings.openLevel)
-        return 0.0f;
-
-    return std::min (maxHoldBoostDb, holdBoostPerDb * (toDecibels (level) - settings.openDb));
 }
 
 } // namespace fendracor

@@ -6,9 +6,6 @@
 namespace fendracor
 {
 
-/** The fader's travel, from 0 to 1, at some progress of an attack or a release. A curve of 0 is a straight line. */
-float sCurve (float progress, float curve);
-
 /** The gate itself: moves a fader between 0 dB and the range through attack, hold and release. Audio thread.
 
         idle --level--> attack --time--> hold --time, or level if hold is 0--> release --time--> idle
@@ -17,6 +14,14 @@ float sCurve (float progress, float curve);
 class GateFader
 {
 public:
+    /** Puts the gate at rest with its fader at a gain. */
+    void reset (float gain);
+
+    void process (const KeyLevels& levels, std::size_t size, const BlockSettings& settings, FaderTrack& track);
+
+    float getGain() const { return currentGain; }
+
+private:
     enum class Stage
     {
         idle,
@@ -25,15 +30,6 @@ public:
         release
     };
 
-    /** Puts the gate at rest with its fader at a gain. */
-    void reset (float gain);
-
-    void process (const KeyLevels& levels, std::size_t size, const BlockSettings& settings, FaderTrack& track);
-
-    Stage getStage() const { return stage; }
-    float getGain() const { return currentGain; }
-
-private:
     template <std::size_t chunkLength>
     void processChunks (const KeyLevels& levels, std::size_t size, BlockSettings settings, FaderTrack& track);
 
@@ -42,7 +38,6 @@ private:
     float advance (float level, float chunkMs, const BlockSettings& settings);
     float advanceAttack (float chunkMs, const BlockSettings& settings);
     float advanceRelease (float chunkMs, const BlockSettings& settings);
-    float holdBoostDb (float level, const BlockSettings& settings);
 
     Stage stage = Stage::idle;
     float stageElapsedMs = 0.0f, holdElapsedMs = 0.0f;

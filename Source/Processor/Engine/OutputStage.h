@@ -16,19 +16,19 @@ public:
                   const HostBlock<Sample>& block)
     {
         const auto channels = input.getChannels();
-        computeGains (fader, block.size, settings);
+        blendInAGain (fader, block.size, settings.aGain);
 
         if (settings.bypassed)
         {
             // The waveform goes on showing what the gate would do.
-            gate (channels[0], settings, std::span (bypassedTrace).first (block.size));
+            gate (channels[0], fader, settings, std::span (bypassedTrace).first (block.size));
             passThrough (block, (Sample) settings.inputGain, (Sample) settings.outputGain);
             gatedFirstChannel = bypassedTrace.data();
             return;
         }
 
         for (std::size_t channel = 0; channel < channels.size(); ++channel)
-            gate (channels[channel], settings, { block.main[channel], block.size });
+            gate (channels[channel], fader, settings, { block.main[channel], block.size });
 
         gatedFirstChannel = block.main[0];
     }
@@ -45,21 +45,18 @@ public:
     }
 
 private:
-    void computeGains (const FaderTrack& fader, std::size_t size, const BlockSettings& settings)
+    /** Over the last hundredth of the fader's travel, and above it, the A-Gain takes the fader's place. */
+    void blendInAGain (const FaderTrack& fader, std::size_t size, float aGain)
     {
-        const auto aGain = settings.aGain;
-        const auto accentGain = settings.accentGain;
-
         for (std::size_t i = 0; i < size; ++i)
         {
-            // Over the last hundredth of the fader's travel, and above it, the A-Gain takes its place.
             const auto blend = std::min (std::max ((fader.gain[i] - 0.99f) / 0.01f, 0.0f), 1.0f);
             faderGains[i] = (1.0f - blend) * fader.gain[i] + blend * aGain;
-            accentGains[i] = fader.inAttack[i] ? accentGain : 1.0f;
         }
     }
 
-    void gate (const BlockArray<Sample>& input, const BlockSettings& settings, std::span<Sample> output) const
+    void gate (const BlockArray<Sample>& input, const FaderTrack& fader, const BlockSettings& settings,
+               std::span<Sample> output) const
     {
         if (! settings.mainOutput)
         {
@@ -80,7 +77,7 @@ private:
         {
             const auto sample = outputGain * output[i];
             const auto safe = std::abs (sample) <= runawayLevel ? sample : Sample();
-            output[i] = clip ((Sample) accentGains[i] * clip (safe));
+            output[i] = clip ((Sample) fader.accentGain[i] * clip (safe));
         }
     }
 
@@ -98,7 +95,7 @@ private:
     /** Anything louder is a fault upstream, and is muted rather than clipped. */
     static constexpr Sample runawayLevel = 10;
 
-    BlockArray<float> faderGains {}, accentGains {};
+    BlockArray<float> faderGains {};
     BlockArray<Sample> bypassedTrace {};
     const Sample* gatedFirstChannel = nullptr;
 };
