@@ -1,0 +1,132 @@
+#include "Displays/Analyser/FFTVisualizer.h"
+
+namespace fendracor
+{
+namespace
+{
+
+constexpr int timerIntervalMs = 16;
+constexpr int margin = 10, extraBottomMargin = 8, labelHeight = 12;
+constexpr int timeDivisions = 4;
+constexpr std::array gridFrequenciesHz { 31.5,   63.0,   125.0,  250.0,   500.0,  1000.0,
+                                         2000.0, 4000.0, 8000.0, 16000.0, 20000.0 };
+
+const juce::Colour gridColour { 0x33ffffff }, labelColour { 0xffd3d3d3 };
+
+void drawGridLine (juce::Graphics& g, juce::Line<float> line)
+{
+    g.setColour (gridColour);
+    g.drawLine (line);
+}
+
+void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                juce::Justification justification)
+{
+    g.setColour (labelColour);
+    g.drawText (text, area, justification);
+}
+
+void drawTimeGrid (juce::Graphics& g, juce::Rectangle<int> plot, int timeWindowMs)
+{
+    for (int line = 0; line <= timeDivisions; ++line)
+    {
+        const auto fraction = (double) line / timeDivisions;
+        const auto y = (float) (plot.getY() + plot.getHeight() * fraction);
+
+        if (! plot.isEmpty())
+            drawGridLine (g, { (float) plot.getX(), y, (float) plot.getRight(), y });
+
+        if (line > 0)
+            drawLabel (g, juce::String ((int) (timeWindowMs * fraction)) + " ms",
+                       { plot.getRight() - 50, (int) y - labelHeight / 2, 48, labelHeight },
+                       juce::Justification::right);
+    }
+}
+
+void drawFrequencyGrid (juce::Graphics& g, juce::Rectangle<int> plot, const Spectrogram& spectrogram)
+{
+    for (const auto hz : gridFrequenciesHz)
+    {
+        const auto position = spectrogram.getPositionOf (hz);
+
+        if (! position)
+            continue;
+
+        const auto x = (float) plot.getX() + (float) plot.getWidth() * *position;
+
+        if (! plot.isEmpty())
+            drawGridLine (g, { x, (float) plot.getY(), x, (float) plot.getBottom() });
+
+        drawLabel (g, hz < 1000.0 ? juce::String ((int) hz) : juce::String ((int) hz / 1000) + "k",
+                   { (int) x - 20, plot.getBottom() + 4, 40, labelHeight }, juce::Justification::centred);
+    }
+}
+
+} // namespace
+
+FFTVisualizer::FFTVisualizer()
+{
+    setOpaque (true);
+    startTimer (timerIntervalMs);
+}
+
+FFTVisualizer::~FFTVisualizer()
+{
+    stopTimer();
+}
+
+void FFTVisualizer::setTimeWindow (int milliseconds)
+{
+    if (milliseconds == getTimeWindow())
+        return;
+
+    spectrogram.setTimeWindow (milliseconds);
+    repaint();
+
+    if (onTimeWindowChanged)
+        onTimeWindowChanged (milliseconds);
+}
+
+void FFTVisualizer::timerCallback()
+{
+    // Polled, because a component is not told when a parent is hidden or its window is minimised.
+    const auto isOnScreen = isShowing();
+    output.setWanted (isOnScreen);
+
+    if (isOnScreen)
+        updateSpectrogram();
+}
+
+void FFTVisualizer::updateSpectrogram()
+{
+    const auto now = juce::Time::getMillisecondCounterHiRes() / 1000.0;
+
+    if (now - lastStepSeconds < spectrogram.getStepSeconds() || ! output.advance())
+        return;
+
+    lastStepSeconds = now;
+    spectrogram.add (output.getSpectrum());
+    repaint();
+}
+
+void FFTVisualizer::paint (juce::Graphics& g)
+{
+    const juce::Rectangle plot { margin, margin, std::max (0, getWidth() - 2 * margin),
+                                 std::max (0, getHeight() - 2 * margin) - extraBottomMargin };
+
+    g.fillAll (juce::Colours::black);
+
+    if (! plot.isEmpty())
+        g.drawImage (spectrogram.getImage(), plot.toFloat(), juce::RectanglePlacement::stretchToFit);
+
+    drawGrid (g, plot);
+}
+
+void FFTVisualizer::drawGrid (juce::Graphics& g, juce::Rectangle<int> plot) const
+{
+    g.setFont (juce::FontOptions ((float) labelHeight));
+    drawTimeGrid (g, plot, getTimeWindow());
+    drawFrequencyGrid (g, plot, spectrogram);
+}
+
+} // namespace fendracor

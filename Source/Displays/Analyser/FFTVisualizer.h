@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Displays/Analyser/Spectrogram.h"
+#include "Displays/Analyser/SpectrumStream.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace fendracor
+{
+
+/** The analyser: a spectrogram of the output under a grid of times and frequencies. While it is not on screen it
+    neither analyses nor scrolls.
+
+    The audio thread calls the AnalyserFeed; the rest is for the message thread. Whoever links it to a processor
+    calls PluginProcessor::detachAnalyser before destroying it.
+*/
+class FFTVisualizer : public juce::Component, public AnalyserFeed, private juce::Timer
+{
+public:
+    FFTVisualizer();
+    ~FFTVisualizer() override;
+
+    void setSampleRate (double sampleRate) override { output.setSampleRate (sampleRate); }
+    void pushOutputSample (Samples samples) override { output.push (samples); }
+
+    /** The input is never drawn, and its frames end where the output's do, so there is nothing to take from it. */
+    void pushInputSample (Samples) override {}
+
+    /** Sets the time that the picture spans. A new value is passed on to onTimeWindowChanged. */
+    void setTimeWindow (int milliseconds);
+    int getTimeWindow() const { return spectrogram.getTimeWindow(); }
+
+    std::function<void (int)> onTimeWindowChanged;
+
+    void paint (juce::Graphics& g) override;
+
+    /** Keeps the wheel from the parent. */
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
+
+private:
+    void timerCallback() override;
+    void updateSpectrogram();
+    void drawGrid (juce::Graphics& g, juce::Rectangle<int> plot) const;
+
+    SpectrumStream output;
+    Spectrogram spectrogram;
+    double lastStepSeconds = 0.0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FFTVisualizer)
+};
+
+} // namespace fendracor

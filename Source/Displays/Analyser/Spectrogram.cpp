@@ -1,0 +1,93 @@
+#include "Displays/Analyser/Spectrogram.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace fendracor
+{
+namespace
+{
+
+constexpr int numColumns = 512;
+constexpr int millisecondsPerRow = 2, minRows = 128, maxRows = 512;
+constexpr double stepsPerWindow = 60.0, minStepSeconds = 0.016, maxStepSeconds = 0.1;
+constexpr double lowestHz = 20.0;
+constexpr float blackDb = -100.0f;
+
+juce::Colour colourOf (int column, float magnitude)
+{
+    // This also turns a magnitude that is not a number black.
+    const auto level = juce::Decibels::gainToDecibels (magnitude / Spectrum::frameSize + 1.0e-8f, blackDb);
+    const auto brightness = std::min (1.0f - level / blackDb, 1.0f);
+
+    return juce::Colour::fromHSV ((float) column / numColumns, 1.0f, brightness, 1.0f);
+}
+
+} // namespace
+
+void Spectrogram::setTimeWindow (int milliseconds)
+{
+    timeWindowMs = milliseconds;
+
+    if (image.getHeight() != getNumRows())
+        clear();
+}
+
+double Spectrogram::getStepSeconds() const
+{
+    return std::clamp (timeWindowMs / 1000.0 / stepsPerWindow, minStepSeconds, maxStepSeconds);
+}
+
+void Spectrogram::add (const Spectrum& spectrum)
+{
+    // The old rows would stand under the wrong frequencies.
+    if (! juce::exactlyEqual (std::exchange (sampleRate, spectrum.sampleRate), spectrum.sampleRate))
+        clear();
+
+    const auto newRows = getRowsPerStep();
+    const auto keptRows = image.getHeight() - newRows;
+    image.moveImageSection (0, 0, 0, newRows, numColumns, keptRows);
+
+    const juce::Image::BitmapData pixels (image, 0, keptRows, numColumns, newRows, juce::Image::BitmapData::writeOnly);
+
+    for (int column = 0; column < numColumns; ++column)
+    {
+        const auto colour = colourOf (column, spectrum.magnitudes[getBinOfColumn (column)]);
+
+        for (int row = 0; row < newRows; ++row)
+            pixels.setPixelColour (column, row, colour);
+    }
+}
+
+std::optional<float> Spectrogram::getPositionOf (double hz) const
+{
+    if (hz <= lowestHz || hz > getNyquistHz())
+        return std::nullopt;
+
+    return (float) (std::log (hz / lowestHz) / std::log (getNyquistHz() / lowestHz));
+}
+
+void Spectrogram::clear()
+{
+    // In main memory, since every step writes single pixels.
+    image = juce::Image (juce::Image::ARGB, numColumns, getNumRows(), false, juce::SoftwareImageType());
+    image.clear (image.getBounds(), juce::Colours::black);
+}
+
+int Spectrogram::getNumRows() const
+{
+    return std::clamp (timeWindowMs / millisecondsPerRow, minRows, maxRows);
+}
+
+int Spectrogram::getRowsPerStep() const
+{
+    const auto windowSeconds = std::max (timeWindowMs, 1) / 1000.0;
+    return std::clamp ((int) (getNumRows() * getStepSeconds() / windowSeconds), 1, getNumRows() / 10);
+}
+
+std::size_t Spectrogram::getBinOfColumn (int column) const
+{
+    const auto hz = lowestHz * std::pow (getNyquistHz() / lowestHz, column / (numColumns - 1.0));
+    return (std::size_t) std::min (hz * Spectrum::frameSize / sampleRate, Spectrum::numBins - 1.0);
+}
+
+} // namespace fendracor

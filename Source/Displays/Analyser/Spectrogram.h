@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Displays/Analyser/Spectrum.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace fendracor
+{
+
+/** A picture of recent spectra that scrolls upwards. Frequency runs from left to right on a logarithmic scale and
+    sets the hue; level sets the brightness. Message thread.
+*/
+class Spectrogram
+{
+public:
+    Spectrogram() { clear(); }
+
+    /** The picture starts afresh if the new window needs another number of rows. */
+    void setTimeWindow (int milliseconds);
+    int getTimeWindow() const { return timeWindowMs; }
+
+    /** The shortest time from one spectrum to the next. */
+    double getStepSeconds() const;
+
+    /** Scrolls by one step, and fills the rows that come free. A spectrum at another rate starts afresh. */
+    void add (const Spectrum& spectrum);
+
+    /** Where a frequency lies, from 0 at the left edge to 1 at the right. Nothing if it is off the scale. */
+    std::optional<float> getPositionOf (double hz) const;
+
+    const juce::Image& getImage() const { return image; }
+
+private:
+    void clear();
+    int getNumRows() const;
+    int getRowsPerStep() const;
+    double getNyquistHz() const { return sampleRate / 2.0; }
+    std::size_t getBinOfColumn (int column) const;
+
+    int timeWindowMs = 1000;
+    double sampleRate = Spectrum::defaultSampleRate;
+    juce::Image image;
+};
+
+} // namespace fendracor

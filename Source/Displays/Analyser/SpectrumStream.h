@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Displays/Analyser/SpectrumShaper.h"
+#include "Displays/Analyser/TripleBuffer.h"
+#include "Processor/DisplayFeeds.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+namespace fendracor
+{
+
+/** Cuts a signal into frames and analyses them on the audio thread, for the message thread to pick up. */
+class SpectrumStream
+{
+public:
+    //== Audio thread ==================================================================================================
+    /** A new rate starts a new frame. A rate that is not a positive number is ignored. */
+    void setSampleRate (double newRate);
+
+    void push (Samples samples);
+
+    //== Message thread ================================================================================================
+    /** Frames are analysed only while they are wanted, which at first they are not. */
+    void setWanted (bool shouldAnalyse) { isWanted = shouldAnalyse; }
+
+    /** Moves on to the latest spectrum. False if there is no new one. */
+    bool advance() { return spectra.advance(); }
+
+    const Spectrum& getSpectrum() const { return spectra.getCurrent(); }
+
+private:
+    void analyseFrame();
+
+    juce::dsp::FFT transform { Spectrum::order };
+    juce::dsp::WindowingFunction<float> window { Spectrum::frameSize, juce::dsp::WindowingFunction<float>::hann, true };
+    SpectrumShaper shaper;
+    double sampleRate = Spectrum::defaultSampleRate;
+
+    std::array<float, 2 * Spectrum::frameSize> frame {}; ///< The transform works in place, and needs the second half.
+    std::size_t numCollected = 0;
+
+    std::atomic<bool> isWanted { false };
+    TripleBuffer<Spectrum> spectra;
+};
+
+} // namespace fendracor

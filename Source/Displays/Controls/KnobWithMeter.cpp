@@ -1,0 +1,133 @@
+#include "Displays/Controls/KnobWithMeter.h"
+
+namespace fendracor
+{
+namespace
+{
+
+constexpr int editorWidth = 60, editorHeight = 20;
+
+const juce::Colour editorBackgroundColour { 0xff2a2a2a }, editorOutlineColour { 0xff4a90e2 };
+
+/** A parameter's limits are floats, and a typed 0.1 lies just below the float 0.1. */
+bool isWithin (juce::Range<double> range, double value)
+{
+    constexpr double floatPrecision = std::numeric_limits<float>::epsilon();
+    return juce::approximatelyEqual (range.clipValue (value), value, juce::relativeTolerance (floatPrecision));
+}
+
+} // namespace
+
+KnobWithMeter::KnobWithMeter (const juce::String& name) : juce::Slider (name)
+{
+    setLookAndFeel (&knobLookAndFeel);
+    setSliderStyle (RotaryHorizontalVerticalDrag);
+    setTextBoxStyle (TextBoxBelow, false, 60, 15);
+    setUpValueEditor();
+}
+
+KnobWithMeter::~KnobWithMeter()
+{
+    setLookAndFeel (nullptr);
+}
+
+void KnobWithMeter::setMeterValue (float level)
+{
+    if (std::isnan (level))
+        return;
+
+    meterValue = std::clamp (level, 0.0f, 1.0f);
+    repaint();
+}
+
+void KnobWithMeter::setPreviewValue (double value)
+{
+    previewValue = value;
+    repaint();
+}
+
+void KnobWithMeter::setShowPreviewValue (bool shouldShow)
+{
+    showPreviewValue = shouldShow;
+    repaint();
+}
+
+void KnobWithMeter::paint (juce::Graphics& g)
+{
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+
+    if (meterStyle == MeterStyle::none)
+        knobLookAndFeel.drawKnob (g, *this, *this);
+    else
+        knobLookAndFeel.drawKnobWithPreview (g, *this, *this, meterValue, meterStyle);
+}
+
+void KnobWithMeter::mouseDoubleClick (const juce::MouseEvent&)
+{
+    // The field of a greyed-out knob could not take the focus, and so would never close.
+    if (! isEnabled())
+        return;
+
+    showValueEditor();
+    juce::Logger::writeToLog ("Knob double-clicked: entering value input mode");
+}
+
+void KnobWithMeter::setUpValueEditor()
+{
+    valueEditor.setSelectAllWhenFocused (true);
+    valueEditor.setJustification (juce::Justification::centred);
+    valueEditor.setFont (juce::FontOptions (12.0f));
+    valueEditor.setColour (juce::TextEditor::backgroundColourId, editorBackgroundColour);
+    valueEditor.setColour (juce::TextEditor::textColourId, juce::Colours::white);
+    valueEditor.setColour (juce::TextEditor::outlineColourId, editorOutlineColour);
+
+    valueEditor.onReturnKey = [this] { applyTextValue(); };
+    valueEditor.onEscapeKey = valueEditor.onFocusLost = [this] { hideValueEditor(); };
+}
+
+void KnobWithMeter::showValueEditor()
+{
+    if (isEditingValue())
+        return;
+
+    valueEditor.setText (juce::String (getValue(), 2));
+    valueEditor.setBounds ((getWidth() - editorWidth) / 2, (getHeight() - editorHeight) / 2, editorWidth, editorHeight);
+    addAndMakeVisible (valueEditor);
+
+    if (isShowing())
+        valueEditor.grabKeyboardFocus();
+
+    valueEditor.selectAll();
+}
+
+void KnobWithMeter::hideValueEditor()
+{
+    valueEditor.setVisible (false);
+    removeChildComponent (&valueEditor);
+}
+
+void KnobWithMeter::applyTextValue()
+{
+    // The field posts its keys, so a Return can arrive after an Escape has closed it.
+    if (! isEditingValue())
+        return;
+
+    const auto value = valueEditor.getText().getDoubleValue();
+
+    if (isWithin (getRange(), value))
+    {
+        // The host records automation only inside a gesture.
+        const ScopedDragNotification gesture (*this);
+        setValue (value, juce::sendNotificationSync);
+        juce::Logger::writeToLog ("Knob value set to: " + juce::String (value));
+    }
+    else
+    {
+        juce::Logger::writeToLog ("Invalid value: " + juce::String (value) + " (range: " + juce::String (getMinimum())
+                                  + " - " + juce::String (getMaximum()) + ")");
+    }
+
+    hideValueEditor();
+}
+
+} // namespace fendracor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Displays/Controls/CustomKnobLookAndFeel.h"
+
+namespace fendracor
+{
+
+/** The rotary control of a parameter. It can show a meter ring and a preset's preview, and a double-click opens a
+    field to type a value into. Its name decides how its arc is drawn. Message thread.
+*/
+class KnobWithMeter : public juce::Slider, public KnobPreview
+{
+public:
+    explicit KnobWithMeter (const juce::String& name = {});
+    ~KnobWithMeter() override;
+
+    MeterStyle meterStyle = MeterStyle::none;
+
+    /** Limits the level to 0..1. One that is not a number is ignored. */
+    void setMeterValue (float level);
+    float getMeterValue() const { return meterValue; }
+
+    void setPreviewValue (double value);
+    void setShowPreviewValue (bool shouldShow);
+
+    void showValueEditor();
+    void hideValueEditor();
+    bool isEditingValue() const { return valueEditor.getParentComponent() == this; }
+
+    void paint (juce::Graphics& g) override;
+    void mouseDoubleClick (const juce::MouseEvent&) override;
+
+    /** The knob draws its own value, so the slider's text box is never given a place. */
+    void resized() override {}
+
+private:
+    void setUpValueEditor();
+    void applyTextValue();
+
+    float meterValue = 0.0f;
+    CustomKnobLookAndFeel knobLookAndFeel;
+    juce::TextEditor valueEditor;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KnobWithMeter)
+};
+
+} // namespace fendracor

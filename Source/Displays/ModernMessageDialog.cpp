@@ -1,0 +1,228 @@
+#include "Displays/ModernMessageDialog.h"
+
+#include "Support/WebLinks.h"
+
+namespace fendracor
+{
+namespace
+{
+
+constexpr int dialogWidth = 480, titleHeight = 60, lineHeight = 20, margin = 20, textLeft = 50;
+constexpr int minLines = 3, maxLines = 11, heightWithoutLines = 180;
+constexpr int buttonHeight = 30, closeWidth = 80, linkWidth = 100, answerWidth = 90;
+constexpr float cornerSize = 12.0f;
+
+const juce::Colour backgroundColour { 0xff2a2a2a }, panelColour { 0xff3a3a3a }, textColour { 0xffe0e0e0 };
+const juce::Colour buttonColour { 0xff4a4a4a }, buttonOnColour { 0xff5a5a5a };
+const juce::Colour accentColour { 0xff4a9eff }, dangerColour { 0xffe74c3c }, warningColour { 0xffffa500 };
+const juce::Colour successColour { 0xff2ecc71 };
+
+struct Icon
+{
+    juce::Colour colour;
+    juce::String glyph;
+};
+
+Icon iconFor (const juce::String& title)
+{
+    const auto mentions = [&] (auto... words) { return (title.contains (words) || ...); };
+
+    if (mentions ("Delete", "Failed", "Error"))
+        return { dangerColour, "!" };
+
+    if (mentions ("Update", "Important"))
+        return { warningColour, "!" };
+
+    if (mentions ("Saved", "Success"))
+        return { successColour, u8"✓" };
+
+    return { accentColour, "i" };
+}
+
+void drawTitleBand (juce::Graphics& g, const juce::String& title, int width)
+{
+    const juce::Rectangle band (width, titleHeight);
+    g.setColour (panelColour);
+    g.fillRoundedRectangle (band.toFloat(), cornerSize);
+    g.fillRect (band.withTrimmedTop (titleHeight / 2));
+
+    const auto icon = iconFor (title);
+    const juce::Rectangle circle (margin, margin, 20, 20);
+    g.setColour (icon.colour);
+    g.fillEllipse (circle.toFloat());
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::FontOptions (12.0f, juce::Font::bold));
+    g.drawText (icon.glyph, circle, juce::Justification::centred);
+
+    g.setColour (textColour);
+    g.setFont (juce::FontOptions (18.0f, juce::Font::bold));
+    g.drawText (title, band.reduced (textLeft, 0), juce::Justification::centredLeft);
+}
+
+void setColours (juce::TextButton& button, juce::Colour off, juce::Colour on, juce::Colour text)
+{
+    button.setColour (juce::TextButton::buttonColourId, off);
+    button.setColour (juce::TextButton::buttonOnColourId, on);
+    button.setColour (juce::TextButton::textColourOffId, text);
+    button.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
+}
+
+void makeGrey (juce::TextButton& button)
+{
+    setColours (button, buttonColour, buttonOnColour, textColour);
+}
+
+void makeColoured (juce::TextButton& button, juce::Colour colour)
+{
+    setColours (button, colour, colour.brighter (0.2f), juce::Colours::white);
+}
+
+/** The first http or https address in a text, up to the next white space. */
+juce::String findWebAddress (const juce::String& text)
+{
+    for (const auto& word : juce::StringArray::fromTokens (text, false))
+        if (const auto address = word.fromFirstOccurrenceOf ("http", true, true); isWebAddress (address))
+            return address;
+
+    return {};
+}
+
+} // namespace
+
+ModernMessageDialog::ModernMessageDialog (const juce::String& titleText, const juce::String& message,
+                                          const juce::String& linkText)
+    : messageLines (juce::StringArray::fromLines (message)), link (linkText)
+{
+    const auto numLines = messageLines.size() + juce::StringArray::fromLines (link).size();
+
+    setTitle (titleText);
+    setDescription (message);
+    setSize (dialogWidth, heightWithoutLines + lineHeight * std::clamp (numLines, minLines, maxLines));
+    setAlwaysOnTop (true);
+    setOpaque (true);
+
+    closeButton.onClick = [this] { close(); };
+    linkButton.onClick = [this] { visitLink(); };
+    confirmButton.onClick = [this] { answer (true); };
+    cancelButton.onClick = [this] { answer (false); };
+    setupButtons();
+}
+
+void ModernMessageDialog::setConfirmationMode (const juce::String& confirmText, const juce::String& cancelText)
+{
+    confirmationMode = true;
+    confirmButton.setButtonText (confirmText.isEmpty() ? "OK" : confirmText);
+    cancelButton.setButtonText (cancelText.isEmpty() ? "Cancel" : cancelText);
+    setupButtons();
+}
+
+void ModernMessageDialog::setupButtons()
+{
+    removeAllChildren();
+
+    if (confirmationMode)
+    {
+        makeColoured (confirmButton, confirmButton.getButtonText().contains ("Delete") ? dangerColour : accentColour);
+        makeGrey (cancelButton);
+        addAndMakeVisible (confirmButton);
+        addAndMakeVisible (cancelButton);
+    }
+    else
+    {
+        makeGrey (closeButton);
+        makeColoured (linkButton, accentColour);
+        addAndMakeVisible (closeButton);
+
+        if (link.contains ("http"))
+            addAndMakeVisible (linkButton);
+    }
+
+    resized();
+}
+
+void ModernMessageDialog::resized()
+{
+    juce::Rectangle row (margin, getHeight() - margin - buttonHeight, std::max (0, getWidth() - 2 * margin),
+                         buttonHeight);
+
+    if (confirmationMode)
+    {
+        cancelButton.setBounds (row.removeFromRight (answerWidth));
+        confirmButton.setBounds (row.removeFromRight (answerWidth));
+    }
+    else
+    {
+        closeButton.setBounds (row.removeFromRight (closeWidth));
+        linkButton.setBounds (row.removeFromRight (linkWidth));
+    }
+}
+
+void ModernMessageDialog::paint (juce::Graphics& g)
+{
+    // An opaque window has to paint the corners outside its outline too.
+    g.fillAll (juce::Colours::black);
+
+    g.setColour (backgroundColour);
+    g.fillRoundedRectangle (getLocalBounds().toFloat(), cornerSize);
+    g.setColour (buttonColour);
+    g.drawRoundedRectangle (getLocalBounds().toFloat(), cornerSize, 1.0f);
+
+    drawTitleBand (g, getTitle(), getWidth());
+
+    juce::Rectangle row (textLeft, titleHeight + 10, std::max (0, getWidth() - textLeft - margin), lineHeight);
+    g.setColour (textColour);
+    g.setFont (juce::FontOptions (14.0f));
+
+    for (const auto& line : messageLines)
+    {
+        if (row.getY() >= getHeight())
+            return;
+
+        g.drawText (line, row, juce::Justification::topLeft);
+        row.translate (0, lineHeight);
+    }
+
+    g.setColour (textColour.withAlpha (0.8f));
+    g.setFont (juce::FontOptions (12.0f));
+    g.drawText (juce::StringArray::fromLines (link).joinIntoString (" "), row.translated (0, 10),
+                juce::Justification::topLeft);
+}
+
+void ModernMessageDialog::mouseDown (const juce::MouseEvent& event)
+{
+    isHeldByTitle = event.y < titleHeight;
+    dragger.startDraggingComponent (this, event);
+}
+
+void ModernMessageDialog::mouseDrag (const juce::MouseEvent& event)
+{
+    if (isHeldByTitle)
+        dragger.dragComponent (this, event, nullptr);
+}
+
+void ModernMessageDialog::visitLink() const
+{
+    if (! openWebAddress (findWebAddress (link)))
+        juce::Logger::writeToLog ("ModernMessageDialog: could not open the link: " + link);
+}
+
+// Either callback may delete the dialog, and itself with it, so both are called through copies.
+
+void ModernMessageDialog::answer (bool confirmed)
+{
+    const SafePointer self (this);
+
+    if (const auto callback = onResult)
+        callback (confirmed);
+
+    if (self != nullptr)
+        close();
+}
+
+void ModernMessageDialog::close()
+{
+    if (const auto callback = onClose)
+        callback();
+}
+
+} // namespace fendracor

@@ -1,0 +1,149 @@
+#include "Displays/Analyser/FFTVisualizer.h"
+#include "Displays/RepaintCounter.h"
+#include "Harness/Gestures.h"
+#include "Harness/Harness.h"
+#include "Harness/RealtimeWatch.h"
+#include "Harness/Rig.h"
+
+#include <thread>
+
+namespace fendracor
+{
+namespace
+{
+
+/** An analyser on screen and fed by a processor. Its plot is the picture's own size, 512 by 500 at (10, 10). */
+struct AnalyserOnScreen : testing::Test
+{
+    AnalyserOnScreen()
+    {
+        analyser.setSize (532, 528);
+        panel.setSize (532, 528);
+        panel.addAndMakeVisible (analyser);
+        panel.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        panel.setVisible (true);
+        rig.processor.mainAnalyser.set (&analyser);
+    }
+
+    ~AnalyserOnScreen() override { rig.processor.detachAnalyser (analyser); }
+
+    [[nodiscard]] bool playUntilDrawn (const Signal& signal)
+    {
+        const auto before = repaints;
+
+        return pumpUntil (
+            [&]
+            {
+                if (repaints > before)
+                    return true;
+
+                rig.play (signal);
+                return false;
+            });
+    }
+
+    Rig rig;
+    juce::Component panel;
+    FFTVisualizer analyser;
+    const int& repaints = RepaintCounter::attachTo (analyser);
+};
+
+using AnalyserOnScreenThreads = AnalyserOnScreen;
+
+TEST_F (AnalyserOnScreen, AToneLightsItsOwnGridLineAndFollowsTheRate)
+{
+    for (const auto rate : { 44100.0, 96000.0 })
+    {
+        SCOPED_TRACE (rate);
+        rig.prepare (rate);
+
+        // Twice, since a spectrum from before the change may still be waiting.
+        for (int step = 0; step < 2; ++step)
+            ASSERT_TRUE (playUntilDrawn (tone (1000.0, 0.1f, 4096, rate)));
+
+        const auto picture = pictureOf (analyser);
+        const auto columnOf = [&] (double hz) { return 10 + (int) (512 * std::log (hz / 20) / std::log (rate / 40)); };
+        const auto brightnessNear = [&] (double hz)
+        { return picture.getPixelAt (columnOf (hz) + 2, 504).getBrightness(); };
+
+        EXPECT_GT (brightnessNear (1000.0), 0.7f);
+        EXPECT_LT (brightnessNear (460.0), 0.4f);
+        EXPECT_LT (brightnessNear (2000.0), 0.4f);
+        EXPECT_NE (picture.getPixelAt (columnOf (1000.0), 20), juce::Colours::black) << "the grid line";
+        EXPECT_EQ (picture.getPixelAt (columnOf (1000.0) + 3, 20), juce::Colours::black);
+    }
+}
+
+TEST_F (AnalyserOnScreen, RepaintsOnlyWithSomethingNewAndWhileItCanBeSeen)
+{
+    const auto signal = tone (1000.0, 0.5f, 1024);
+    ASSERT_TRUE (playUntilDrawn (signal));
+    pumpMessages (100);
+
+    auto before = repaints;
+    pumpMessages (100);
+    EXPECT_EQ (repaints, before);
+
+    panel.setVisible (false);
+    before = repaints;
+
+    for (int block = 0; block < 5; ++block)
+    {
+        rig.play (signal);
+        pumpMessages (20);
+    }
+
+    EXPECT_EQ (repaints, before);
+
+    panel.setVisible (true);
+    EXPECT_TRUE (playUntilDrawn (signal));
+}
+
+TEST_F (AnalyserOnScreen, FeedingNeitherAllocatesNorLocksEvenAtANewRate)
+{
+    const auto signal = tone (1000.0, 0.5f, 8192);
+    ASSERT_TRUE (playUntilDrawn (signal));
+
+    const auto violations = watchRealtime (
+        [&]
+        {
+            analyser.setSampleRate (192000.0);
+            analyser.pushInputSample (signal);
+            analyser.pushOutputSample (signal);
+        });
+
+    EXPECT_EQ (violations.heapCalls, 0);
+    EXPECT_EQ (violations.locks, 0);
+}
+
+TEST_F (AnalyserOnScreenThreads, DrawsWhileTheAudioThreadPlays)
+{
+    const std::jthread audio (
+        [this, signal = tone (1000.0, 0.5f, 2048)] (std::stop_token stop)
+        {
+            while (! stop.stop_requested())
+                rig.play (signal);
+        });
+
+    EXPECT_TRUE (pumpUntil ([&] { return repaints >= 10; }));
+}
+
+TEST (FFTVisualizer, ReportsOnlyANewTimeWindowSoThatAnEchoEnds)
+{
+    FFTVisualizer analyser;
+    std::vector<int> reported;
+
+    analyser.onTimeWindowChanged = [&] (int milliseconds)
+    {
+        reported.push_back (milliseconds);
+        analyser.setTimeWindow (milliseconds);
+    };
+
+    for (const auto milliseconds : { 1000, 1100, 1200, 1200 })
+        analyser.setTimeWindow (milliseconds);
+
+    EXPECT_THAT (reported, testing::ElementsAre (1100, 1200));
+}
+
+} // namespace
+} // namespace fendracor
