@@ -1,7 +1,9 @@
 #include "Processor/PluginProcessor.h"
 
+#include "Presets/PresetManager.h"
 #include "Processor/Engine/GateEngine.h"
 #include "Processor/PluginState.h"
+#include "Processor/PresetApplication.h"
 #include "Support/Guard.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
@@ -56,11 +58,14 @@ void clearTypefaceCache()
 
 } // namespace
 
-PluginProcessor::PluginProcessor()
+PluginProcessor::PluginProcessor() : PluginProcessor (PresetManager::getInstance()) {}
+
+PluginProcessor::PluginProcessor (PresetManager& presetLibrary)
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true)
                           .withInput ("Sidechain", juce::AudioChannelSet::stereo(), false)),
+      presetManager (presetLibrary),
       settingsReader (std::make_unique<SettingsReader> (parameters, *this)),
       engine (std::make_unique<GateEngine> (*this))
 {
@@ -71,6 +76,8 @@ PluginProcessor::PluginProcessor()
 
                  for (const auto* id : listenedParameters)
                      parameters.addParameterListener (id, this);
+
+                 programs.registerNativePresets();
              });
 }
 
@@ -248,6 +255,21 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     if (juce::MessageManager::existsAndIsCurrentThread())
         deferredWork.run();
+}
+
+//== Presets ===========================================================================================================
+void PluginProcessor::savePreset (const juce::String& name)
+{
+    guarded (failureOf ("Preset save"), [&] { presetManager.savePreset (name, captureSnapshot (parameters)); });
+}
+
+void PluginProcessor::loadPreset (const juce::String& name)
+{
+    const int previousTimeWindow = waveformTimeWindow;
+    applyStoredPreset (*this, name);
+
+    if (waveformTimeWindow != previousTimeWindow)
+        deferredWork.request (DeferredWork::timeWindowChanged);
 }
 
 //== Between blocks ====================================================================================================

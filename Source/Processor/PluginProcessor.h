@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Processor/ComparisonSlot.h"
 #include "Processor/DeferredWork.h"
 #include "Processor/DisplayLinks.h"
+#include "Processor/HostPrograms.h"
 #include "Processor/ProcessorFields.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -10,6 +12,7 @@ namespace fendracor
 {
 
 class GateEngine;
+class PresetManager;
 class SettingsReader;
 
 /** One instance of the plug-in, as the host and the window see it. It owns the parameters and the engine and
@@ -24,7 +27,8 @@ class PluginProcessor : public juce::AudioProcessor,
                         private juce::AudioProcessorValueTreeState::Listener
 {
 public:
-    PluginProcessor();
+    PluginProcessor(); ///< With the preset library that the whole process shares
+    explicit PluginProcessor (PresetManager& presetLibrary);
     ~PluginProcessor() override;
 
     using EngineControls::currentSampleRate; // Not JUCE's private member of that name.
@@ -56,10 +60,10 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return "Default"; }
+    int getNumPrograms() override { return programs.getNumPrograms(); }
+    int getCurrentProgram() override { return programs.getCurrentProgram(); }
+    void setCurrentProgram (int index) override { programs.setCurrentProgram (index); }
+    const juce::String getProgramName (int index) override { return programs.getProgramName (index); }
     void changeProgramName (int, const juce::String&) override {}
 
     bool hasEditor() const override { return true; }
@@ -82,6 +86,18 @@ public:
 
     /** Also puts ambienceWetLevel back to its default. */
     void setAmbienceMode (int mode);
+
+    //== Presets and slots (message thread) ============================================================================
+    PresetManager& presetManager;
+
+    /** To and from the library's preset list. Failures are logged. */
+    void savePreset (const juce::String& name);
+    void loadPreset (const juce::String& name);
+
+    void saveSlotA() { slotA.save(); }
+    void saveSlotB() { slotB.save(); }
+    void loadSlotA() { slotA.load(); }
+    void loadSlotB() { slotB.load(); }
 
     //== The window (message thread) ===================================================================================
     /** Null detaches the waveform, which its owner must do before letting go of it. */
@@ -121,6 +137,8 @@ private:
     std::atomic<int> activationCounter { 0 };
 
     DeferredWork deferredWork { *this };
+    HostPrograms programs { *this, deferredWork };
+    ComparisonSlot slotA { *this, ComparisonSlot::Letter::a }, slotB { *this, ComparisonSlot::Letter::b };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
 };

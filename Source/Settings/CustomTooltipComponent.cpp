@@ -31,6 +31,9 @@ CustomTooltipComponent::CustomTooltipComponent (const juce::String& hintText) : 
 {
     // A bubble can cover a wide control. If it took the pointer from it, it would hide itself and flicker.
     setInterceptsMouseClicks (false, false);
+
+    // The waveform behind it repaints with every frame, and laying out text is slow.
+    setBufferedToImage (true);
 }
 
 void CustomTooltipComponent::paint (juce::Graphics& g)

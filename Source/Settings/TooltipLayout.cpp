@@ -126,6 +126,10 @@ juce::StringArray splitTooltipLines (const juce::String& text, LanguageIndex lan
         return lines;
     }
 
+    // Wrapping measures the line once for each piece, which is slow in a fallback font.
+    if (text.isNotEmpty() && widthOf (text, font) <= wrapWidth)
+        return juce::StringArray (text);
+
     return isCjkLanguage (language) ? wrap (charactersOf (text), "", font, wrapWidth)
                                     : wrap (juce::StringArray::fromTokens (text, " ", ""), " ", font, wrapWidth);
 }

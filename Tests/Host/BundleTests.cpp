@@ -81,6 +81,35 @@ TEST (Bundle, ASecondInstanceSoundsTheSameFromTheSavedState)
     EXPECT_TRUE (reopened.render().samples == heard.samples);
 }
 
+TEST (Bundle, ListsTheFactoryPresetsAsPrograms)
+{
+    const HostedPlugin plugin (bleedThenHit);
+    juce::StringArray names;
+
+    for (int i = 0; i < plugin.getInstance().getNumPrograms(); ++i)
+        names.add (plugin.getInstance().getProgramName (i));
+
+    EXPECT_EQ (names.joinIntoString (", "),
+               "Default, Acoustic Guitar, Ambient, Ambient Reverse, Drum Gate, Drum Reverse, Electric Guitar, "
+               "Hard Gate, Hi-Hat, Hi-Hat-Reverse, Kick Drum, Kick-Jazz, Kick-Tight1, Piano, Snare Drum, Snare-Deep, "
+               "Snare-Deep2, Snare-Deep3, Snare-Deep4, Snare-ghostnote, Soft Gate, Synth Lead, Tight Kick, "
+               "Vocal Clean, Vocal Gate, Vocal Reverse");
+}
+
+TEST (Bundle, AProgramChangesTheParametersAndTheSound)
+{
+    HostedPlugin plugin (bleedThenHit);
+    plugin.activate();
+    EXPECT_NEAR (bleedIn (plugin.render()), 0.02, 1.0e-4);
+
+    plugin.selectProgram ("Drum Gate");
+    const auto output = plugin.render();
+
+    EXPECT_NEAR (plugin.getParameter (ParamID::threshold).getValue(), 0.75, 1.0e-4) << "-15 dB";
+    EXPECT_LT (bleedIn (output), 1.0e-5);
+    EXPECT_NEAR (hitIn (output), 0.8, 0.01);
+}
+
 struct HostProgram : testing::Test
 {
     HostProgram() { writeWav (folder / "in.wav", bleedThenHit); }
@@ -109,6 +138,16 @@ TEST_F (HostProgram, RendersAFileKeyedFromAnother)
     const auto output = readWav (folder / "out.wav");
     EXPECT_NEAR (bleedIn (output), 0.02, 0.001);
     EXPECT_NEAR (output.samples.getMagnitude (7200, 2400), 0.008, 0.0001);
+}
+
+TEST_F (HostProgram, RendersWithAFactoryPresetAndChangesOnTopOfIt)
+{
+    ASSERT_EQ (run ("in.wav --program 'Drum Gate' --set range=-20 --set outputGain=-20 --render out.wav"), 0)
+        << printed[0];
+    EXPECT_NEAR (bleedIn (readWav (folder / "out.wav")), 0.0002, 1.0e-5);
+
+    ASSERT_EQ (run ("in.wav --program 'Drum Gate' --render out.wav"), 0) << printed[0];
+    EXPECT_LT (bleedIn (readWav (folder / "out.wav")), 1.0e-5);
 }
 
 TEST_F (HostProgram, AMistakeGivesOneLineAndNoFile)
