@@ -91,11 +91,17 @@ SidechainSection::SidechainSection (PluginProcessor* processorToUse)
     setUpButtons();
     setUpSliders();
 
-    for (auto* label :
-         { &sourceLabel, &filterLabel, &soloLabel, &frequencyLabel, &hpfLabel, &lpfLabel, &gainTitleLabel, &gainLabel })
+    const std::pair<juce::Label*, const char*> labels[] {
+        { &sourceLabel, "sourceLabel" },       { &filterLabel, "filterLabel" }, { &soloLabel, "soloLabel" },
+        { &frequencyLabel, "frequencyLabel" }, { &hpfLabel, "hpfLabel" },       { &lpfLabel, "lpfLabel" },
+        { &gainTitleLabel, "gainTitleLabel" }, { &gainLabel, "gainLabel" },
+    };
+
+    for (auto [label, name] : labels)
     {
+        label->setName (name);
         PanelStyle::setLabelStyle (*label, 10.0f, juce::Colours::white, juce::Justification::centred);
-        addAndMakeVisible (*label);
+        addAndMakeVisible (label);
     }
 
     sidechainInfoLabel.setName ("sidechainInfoLabel");

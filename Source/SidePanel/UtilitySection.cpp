@@ -168,6 +168,11 @@ void UtilitySection::setUpWaveformChoices()
     for (auto* label : { &bufferLabel, &densityLabel, &faderOpacityLabel })
         PanelStyle::setLabelStyle (*label, 14.0f, juce::Colours::white, juce::Justification::centredLeft);
 
+    themeLabel.setName ("themeLabel");
+    bufferLabel.setName ("bufferLabel");
+    densityLabel.setName ("densityLabel");
+    faderOpacityLabel.setName ("faderOpacityLabel");
+
     bufferSizeCombo.setName ("bufferSizeCombo");
     densityCombo.setName ("densityCombo");
 
