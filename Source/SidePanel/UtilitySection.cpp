@@ -338,7 +338,7 @@ void UtilitySection::resized()
     using PanelStyle::box;
     const auto x = 12, y = 12, w = std::max (0, getWidth() - 24), h = std::max (0, getHeight() - 24);
 
-    // The links share a fifth of the row each, unless their captions need more.
+    // The links take a fifth of the row each, or what their captions need if that is more.
     const juce::Font font (juce::FontOptions (12.0f));
     const std::array links { &advancedOnlyButton, &manualButton, &videoChannelButton, &forumButton };
     std::array<int, links.size()> widths {};
@@ -352,7 +352,7 @@ void UtilitySection::resized()
 
     for (size_t i = 0, left = (size_t) x; i < links.size(); ++i)
     {
-        const auto width = total > w - 16 ? widths[i] : (w - 16) / 5;
+        const auto width = total > w - 16 ? widths[i] : std::max (widths[i], (w - 16) / 5);
         links[i]->setBounds (box ((int) left, y, width, 20));
         left += (size_t) std::max (0, width) + 4;
     }

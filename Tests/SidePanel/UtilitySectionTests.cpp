@@ -138,10 +138,11 @@ TEST_F (Utility, TheLinksShowTheirWholeCaptionsSideBySide)
 {
     const juce::Font font (juce::FontOptions (12.0f));
 
-    for (const auto language : { Language::english, Language::french })
+    for (const auto& [language, width] :
+         { std::pair { Language::english, 400 }, { Language::english, 300 }, { Language::french, 400 } })
     {
         rig.panel->applyLanguage (language);
-        rig.panel->setSize (300, 300);
+        rig.panel->setSize (width, 300);
         auto right = 0;
 
         for (const auto* link : { "advancedOnlyButton", "manualButton", "videoChannelButton", "forumButton" })
@@ -149,7 +150,7 @@ TEST_F (Utility, TheLinksShowTheirWholeCaptionsSideBySide)
             const auto& button = rig.button (link);
             EXPECT_GE (button.getX(), right) << link;
             EXPECT_GE ((float) button.getWidth(), juce::GlyphArrangement::getStringWidth (font, button.getButtonText()))
-                << link << " " << language;
+                << link << " " << language << " " << width;
             right = button.getRight();
         }
     }
