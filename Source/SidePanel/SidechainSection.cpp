@@ -12,22 +12,22 @@ namespace
 constexpr auto routingNote = "For Pro Tools & Cubase:\n1. Assign bus on DAW sidechain menu\n"
                              "2. Select Self or EXT/BUS before Play\n3. If added during play, reopen plugin";
 
-struct SliderSpec
+struct SliderRange
 {
     double minimum, maximum, step, resetValue;
 };
 
-constexpr SliderSpec hpfRange { 20.0, 2000.0, 1.0, 20.0 }, lpfRange { 2000.0, 20000.0, 1.0, 20000.0 },
+constexpr SliderRange hpfRange { 20.0, 2000.0, 1.0, 20.0 }, lpfRange { 2000.0, 20000.0, 1.0, 20000.0 },
     gainRange { -24.0, 24.0, 0.1, 0.0 };
 
-void setUpSlider (juce::Slider& slider, const SliderSpec& spec)
+void setUpSlider (juce::Slider& slider, const SliderRange& range)
 {
     using S = juce::Slider;
     slider.setSliderStyle (S::LinearVertical);
     slider.setTextBoxStyle (S::TextBoxBelow, false, 80, 20);
-    slider.setRange (spec.minimum, spec.maximum, spec.step);
-    slider.setValue (spec.resetValue, juce::dontSendNotification);
-    slider.setDoubleClickReturnValue (true, spec.resetValue);
+    slider.setRange (range.minimum, range.maximum, range.step);
+    slider.setValue (range.resetValue, juce::dontSendNotification);
+    slider.setDoubleClickReturnValue (true, range.resetValue);
 
     slider.setColour (S::thumbColourId, PanelStyle::orange);
     slider.setColour (S::trackColourId, PanelStyle::darkGrey);

@@ -1,4 +1,6 @@
 #include "Settings/GlobalSettings.h"
+#include "Settings/HintSystem.h"
+#include "Settings/LocalizedHints.h"
 #include "SidePanel/PanelRig.h"
 #include "Support/ParameterIDs.h"
 
@@ -171,6 +173,22 @@ TEST (SidePanel, APanelBuiltInAnotherLanguageStartsInIt)
     // And it follows a later change by itself, as every open panel must.
     GlobalSettings::getInstance().setLanguageIndex (Language::spanish);
     EXPECT_EQ (rig.widget<juce::Label> ("filterLabel").getText(), "Filtro");
+}
+
+TEST (SidePanel, RegistersHintsInTheLanguageOfItsBuilding)
+{
+    GlobalSettings::getInstance().setLanguageIndex (Language::korean);
+    PanelRig rig;
+    GlobalSettings::getInstance().setLanguageIndex (Language::english);
+
+    const auto hintOf = [&] (const char* name) { return HintSystem::getInstance().getHint (&rig.widget (name)); };
+    const auto korean = getLocalizedHints (Language::korean);
+
+    EXPECT_EQ (hintOf ("densityCombo"), korean[HintSlot::fftDisplay]);
+    EXPECT_EQ (hintOf ("advancedOnlyButton"), korean[HintSlot::advancedOnly]);
+    EXPECT_EQ (hintOf ("faderOpacitySlider"), korean[HintSlot::faderTrace]);
+    EXPECT_TRUE (hintOf ("selfButton").startsWith ("Self: Uses the main input signal"));
+    EXPECT_EQ (hintOf ("forumButton"), "Forum: Access Fendracor community forum.");
 }
 
 TEST (SidePanel, LetsGoOfItsAnalysersBeforeTheyGo)
