@@ -241,7 +241,7 @@ TEST_F (Settings, WorkInMemoryWhenTheFolderCannotBeMade)
 
 struct SettingsCallbacks : Settings
 {
-    auto recorder (const char* name)
+    auto recorder (std::string name)
     {
         return [this, name] (int value) { calls.push_back (name + std::to_string (value)); };
     }
@@ -311,6 +311,29 @@ TEST_F (SettingsCallbacks, ARegistrantTakesOnlyItsOwnEntryWithIt)
     settings.setTheme (3);
 
     EXPECT_THAT (calls, ElementsAre ("first2", "second2", "second3", "third3"));
+}
+
+TEST_F (SettingsCallbacks, AClosedWindowTakesItsEntriesAndTheOtherStillHears)
+{
+    struct Window
+    {
+        Subscription advancedOnly, language;
+    };
+
+    const auto open = [&] (const std::string& name)
+    {
+        return Window { settings.advancedOnlyListeners.add (recorder (name + "Advanced")),
+                        settings.languageListeners.add (recorder (name + "Language")) };
+    };
+
+    std::optional<Window> first { open ("first") };
+    const auto second = open ("second");
+    first.reset();
+
+    settings.setAdvancedOnly (true);
+    settings.setLanguageIndex (Language::japanese);
+
+    EXPECT_THAT (calls, ElementsAre ("secondAdvanced1", "secondLanguage2"));
 }
 
 TEST_F (SettingsCallbacks, RegistrantsMayComeAndGoDuringANotification)

@@ -3,6 +3,8 @@
 #include "Settings/LocalizedLabels.h"
 #include "Settings/TooltipLayout.h"
 
+#include <set>
+
 namespace fendracor
 {
 namespace
@@ -120,6 +122,31 @@ TEST_P (Translations, EveryHintFitsItsBubble)
         for (const auto& line : lines)
             EXPECT_LE (juce::GlyphArrangement::getStringWidth (font, line), bubble.getWidth() - 2 * tooltipTextInset)
                 << line;
+    }
+}
+
+TEST_P (Translations, EveryCharacterHasAGlyph)
+{
+    const auto font = tooltipFont (language);
+    std::set<juce::juce_wchar> characters;
+
+    for (const auto& text : labels)
+        characters.insert (text.begin(), text.end());
+
+    for (const auto& text : hints)
+        characters.insert (text.begin(), text.end());
+
+    for (const auto character : characters)
+    {
+        if (juce::CharacterFunctions::isWhitespace (character))
+            continue;
+
+        // What the text layout does for a character that the font lacks.
+        const auto text = juce::String::charToString (character);
+        const auto typeface = font.findSuitableFontForText (text).getTypefacePtr();
+
+        EXPECT_TRUE (typeface != nullptr && typeface->getNominalGlyphForCodepoint (character).has_value())
+            << "U+" << juce::String::toHexString ((int) character).toUpperCase() << " " << text;
     }
 }
 
