@@ -1,5 +1,6 @@
 #include "Settings/GlobalSettings.h"
 
+#include "Support/ParameterAccess.h"
 #include "Support/WebLinks.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -117,7 +118,9 @@ void GlobalSettings::loadSettings()
     globalAutoDetection = file.getBoolValue ("AutoDetectionEnabled", globalAutoDetection);
     globalDensity = file.getIntValue ("GlobalDensity", globalDensity);
     globalAutoDensity = file.getBoolValue ("AutoDensityEnabled", globalAutoDensity);
-    globalFaderOpacity = (float) file.getDoubleValue ("GlobalFaderOpacity", globalFaderOpacity);
+    // A damaged file can hold "nan", or a number too large for a float.
+    globalFaderOpacity =
+        getFloatFromVar (file.getDoubleValue ("GlobalFaderOpacity", globalFaderOpacity), globalFaderOpacity);
     globalAutoFaderOpacity = file.getBoolValue ("AutoFaderOpacityEnabled", globalAutoFaderOpacity);
     loadLanguageIndex();
     globalPresetMode = file.getBoolValue ("GlobalPresetMode", globalPresetMode);
