@@ -98,6 +98,19 @@ TEST (PluginProcessor, TheHostChangesTheKeySourceOnlyWhileStopped)
     EXPECT_TRUE (rig.processor.selfKeySolo && ! rig.processor.extKeySolo);
 }
 
+TEST (PluginProcessor, ADeactivatedProcessorCountsAsStoppedWhateverThePlayHeadSays)
+{
+    Rig rig;
+    rig.play (steady (0, 1));
+    rig.processor.releaseResources();
+    rig.set (ParamID::sidechainSource, SidechainSource::bus);
+    EXPECT_TRUE (rig.processor.busKeySolo && ! rig.processor.selfKeySolo);
+
+    rig.prepare (48000.0);
+    rig.set (ParamID::sidechainSource, SidechainSource::ext);
+    EXPECT_TRUE (rig.processor.extKeySolo) << "prepared, but no block has told it that the host plays";
+}
+
 TEST (PluginProcessor, WritesReachTheHostOnceAndStayInRange)
 {
     struct GestureCounter : juce::AudioProcessorParameter::Listener
