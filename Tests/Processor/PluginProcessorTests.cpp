@@ -111,15 +111,17 @@ TEST (PluginProcessor, ADeactivatedProcessorCountsAsStoppedWhateverThePlayHeadSa
     EXPECT_TRUE (rig.processor.extKeySolo) << "prepared, but no block has told it that the host plays";
 }
 
+/** Counts the complete gestures that the host would record. */
+struct GestureCounter : juce::AudioProcessorParameter::Listener
+{
+    void parameterValueChanged (int, float) override {}
+    void parameterGestureChanged (int, bool starts) override { ended += starts ? 0 : 1; }
+    int ended = 0;
+};
+
 TEST (PluginProcessor, WritesReachTheHostOnceAndStayInRange)
 {
-    struct GestureCounter : juce::AudioProcessorParameter::Listener
-    {
-        void parameterValueChanged (int, float) override {}
-        void parameterGestureChanged (int, bool starts) override { ended += starts ? 0 : 1; }
-        int ended = 0;
-    } gestures;
-
+    GestureCounter gestures;
     Rig rig;
     rig.processor.parameters.getParameter (ParamID::attack)->addListener (&gestures);
 
@@ -128,6 +130,19 @@ TEST (PluginProcessor, WritesReachTheHostOnceAndStayInRange)
 
     EXPECT_NEAR (rig.get (ParamID::attack), 50.0f, 1.0e-4);
     EXPECT_EQ (gestures.ended, 1);
+}
+
+TEST (PluginProcessor, ChoosingTheKeySourceThatIsSetTellsTheHostNothing)
+{
+    GestureCounter gestures;
+    Rig rig;
+    rig.processor.parameters.getParameter (ParamID::sidechainSource)->addListener (&gestures);
+
+    for (const auto source : { SidechainSource::self, SidechainSource::bus, SidechainSource::bus })
+        rig.processor.selectSidechainSource (source);
+
+    rig.processor.resetSidechainToSelf();
+    EXPECT_EQ (gestures.ended, 2);
 }
 
 template <typename Sample>
