@@ -140,11 +140,17 @@ TEST_F (UserPresetFiles, AreListedFolderByFolderEvenAroundALoop)
     writeFile (at ("a/Below/.hidden.qzp"), "<PRESET name='Top'/>");
     writeFile (at ("nameless.qzp"), "<PRESET/>");
     writeFile (at ("other.txt"), "<PRESET name='Other'/>");
-    ASSERT_TRUE (userFolder.createSymbolicLink (at ("a/up"), false)
-                 && userFolder.createSymbolicLink (at ("B/up"), false));
+    writeFile (root / "Elsewhere/x.qzp", "<PRESET name='Outside'/>");
+    writeFile (root / "Shared/y.qzp", "<PRESET name='Shared'/>");
 
-    EXPECT_EQ (joined (manager.getUserPresetNames()), "Top,In A,Top,In B");
-    EXPECT_EQ (joined (manager.getUserCategories()), "a,B");
+    // Only a link that leads back to where it stands closes a loop.
+    ASSERT_TRUE (userFolder.createSymbolicLink (at ("a/up"), false)
+                 && userFolder.createSymbolicLink (at ("B/up"), false)
+                 && root.path.createSymbolicLink (at ("a/Below/home"), false)
+                 && (root / "Shared").createSymbolicLink (at ("Linked"), false));
+
+    EXPECT_EQ (joined (manager.getUserPresetNames()), "Top,In A,Top,In B,Shared");
+    EXPECT_EQ (joined (manager.getUserCategories()), "a,B,Linked");
     EXPECT_EQ (joined (manager.getUserPresetNamesInCategory ("a")), "In A");
     EXPECT_EQ (joined (manager.getUserPresetNamesInCategory ({})), "Top");
 }
