@@ -112,6 +112,16 @@ TEST_F (UserPresetFiles, NamesThatShareAFileNameDoNotOverwriteEachOther)
     EXPECT_FLOAT_EQ (holdOf ("A B"), 5);
 }
 
+TEST_F (UserPresetFiles, NamesThatDifferInCaseAreTwoPresets)
+{
+    // What a file system that ignores case gives for "kick.qzp" when "Kick" was saved first.
+    writeFile (at ("kick.qzp"), "<PRESET name='Kick' hold='1'/>");
+
+    ASSERT_TRUE (saveHold ("kick", 2));
+    EXPECT_FLOAT_EQ (holdOf ("Kick"), 1);
+    EXPECT_FLOAT_EQ (holdOf ("kick"), 2);
+}
+
 TEST_F (UserPresetFiles, APresetIsFoundRewrittenAndDeletedWhereItLives)
 {
     writeFile (at ("Drums/Live/renamed.qzp"), "<PRESET name='Deep' hold='1'/>");
