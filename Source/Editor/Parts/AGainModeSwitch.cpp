@@ -40,9 +40,15 @@ AGainModeSwitch::AGainModeSwitch (PluginProcessor& processorToControl, KnobWithM
 {
 }
 
-void AGainModeSwitch::setUp (juce::Component& editor)
+AGainModeSwitch::~AGainModeSwitch()
+{
+    aGainModeButton.setLookAndFeel (nullptr);
+}
+
+void AGainModeSwitch::setUp (juce::Component& editor, juce::LookAndFeel& look)
 {
     editor.addAndMakeVisible (aGainModeButton);
+    aGainModeButton.setLookAndFeel (&look);
     aGainModeButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff2a2a2a));
     aGainModeButton.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xff4a90e2));
     aGainModeButton.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
@@ -73,8 +79,9 @@ void AGainModeSwitch::cycleAGainMode()
     const auto restored = isDriveMode (newMode) ? savedDriveAGain : savedLinearAGain;
     knob.setValue (restored, juce::dontSendNotification);
     setParameterIfChanged (processor.parameters, ParamID::actGain, restored);
-    juce::Logger::writeToLog ((isDriveMode (newMode) ? "Restored SATURATION/OVERDRIVE value: " : "Restored LINEAR value: ")
-                              + juce::String (restored));
+    juce::Logger::writeToLog (
+        (isDriveMode (newMode) ? "Restored SATURATION/OVERDRIVE value: " : "Restored LINEAR value: ")
+        + juce::String (restored));
     juce::Logger::writeToLog ("A-Gain knob updated for mode: " + juce::String (newMode));
 }
 

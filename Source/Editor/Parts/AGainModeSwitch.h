@@ -17,7 +17,9 @@ class AGainModeSwitch
 public:
     AGainModeSwitch (PluginProcessor& processorToControl, KnobWithMeter& knobToRange, juce::Label& knobCaption);
 
-    void setUp (juce::Component& editor);
+    ~AGainModeSwitch();
+
+    void setUp (juce::Component& editor, juce::LookAndFeel& look);
 
     /** The click: the next mode, with its remembered value sent to actGain. */
     void cycleAGainMode();

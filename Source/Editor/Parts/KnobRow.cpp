@@ -57,8 +57,8 @@ constexpr std::array<KnobSpec, KnobRow::numKnobs> specs { {
       HintSlot::aGain, Reach::graph },
     { "AMBIENCE", 0, 10, 0.1, " %", nullptr, 0, MeterStyle::none, LabelSlot::ambience, HintSlot::ambience,
       HintSlot::ambience, Reach::level },
-    { "INPUT", -24, 24, 0.1, " dB", ParamID::inputGain, 0, MeterStyle::gain, LabelSlot::inputGain,
-      HintSlot::inputGain, HintSlot::inputGain, Reach::level },
+    { "INPUT", -24, 24, 0.1, " dB", ParamID::inputGain, 0, MeterStyle::gain, LabelSlot::inputGain, HintSlot::inputGain,
+      HintSlot::inputGain, Reach::level },
     { "OUTPUT", -24, 24, 0.1, " dB", ParamID::outputGain, 0, MeterStyle::output, LabelSlot::outputGain,
       HintSlot::outputGain, HintSlot::outputGain, Reach::level },
 } };
@@ -131,7 +131,7 @@ void KnobRow::setUpKnob (Id id, juce::Component& editor)
     caption.setFont (juce::FontOptions (13.0f));
 }
 
-void KnobRow::setUp (juce::Component& editor)
+void KnobRow::setUp (juce::Component& editor, juce::LookAndFeel& buttonLook)
 {
     editor.addAndMakeVisible (detectionSwitch);
     detectionSwitch.setRange (1.0, 5.0, 1.0);
@@ -152,7 +152,7 @@ void KnobRow::setUp (juce::Component& editor)
     for (int id = 0; id < numKnobs; ++id)
         setUpKnob ((Id) id, editor);
 
-    aGainMode.setUp (editor);
+    aGainMode.setUp (editor, buttonLook);
     aGainMode.onEdit = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
     aGainMode.showMode (processor.saturationMode);
 
@@ -177,9 +177,8 @@ void KnobRow::attachParameters()
 
         // The A-GAIN knob keeps the scale of its mode: a drive mode shows 0..10.
         const auto mode = aGainMode.getShownMode();
-        attachments[(size_t) id] =
-            std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processor.parameters,
-                                                                                   spec.parameter, knob);
+        attachments[(size_t) id] = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
+            processor.parameters, spec.parameter, knob);
         if (id == aGain)
             aGainMode.showMode (mode);
 
@@ -296,7 +295,9 @@ void KnobRow::setRing (Id id, float value, float tolerance)
 {
     auto& [knob, caption, ring] = knobs[(size_t) id];
 
-    if (! std::isfinite (value) || (std::abs (value - ring) <= tolerance && ! (value == 0.0f && ring != 0.0f)))
+    const auto fellToZero = juce::exactlyEqual (value, 0.0f) && ! juce::exactlyEqual (ring, 0.0f);
+
+    if (! std::isfinite (value) || (std::abs (value - ring) <= tolerance && ! fellToZero))
         return;
 
     ring = value;
@@ -317,7 +318,8 @@ void KnobRow::updateMeterRings (bool hostIsPlaying)
     setRing (outputGain, outputRing, 0.01f);
     setRing (hysteresis, juce::jlimit (0.0f, 1.0f, processor.hysteresisPosition.load()), 0.01f);
 
-    const auto aGainDb = std::max (-60.0f, 20.0f * std::log10 (std::max (processor.aGainLevelMeter.load(), 0.0f) + 1.0e-8f));
+    const auto aGainDb =
+        std::max (-60.0f, 20.0f * std::log10 (std::max (processor.aGainLevelMeter.load(), 0.0f) + 1.0e-8f));
     setRing (aGain, juce::jlimit (0.0f, 1.0f, (aGainDb + 60.0f) / 60.0f), 0.001f);
 
     detectionSwitch.setMeterValue ((float) (detectionSwitch.getValue() - 1.0) * 0.25f);

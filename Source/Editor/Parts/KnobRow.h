@@ -42,7 +42,7 @@ public:
     ~KnobRow();
 
     /** Sets the controls up in the editor, attached and showing the values in force. Once. */
-    void setUp (juce::Component& editor);
+    void setUp (juce::Component& editor, juce::LookAndFeel& buttonLook);
 
     /** Before the processor may outlive the controls' attachments. */
     void detachParameters();

@@ -186,8 +186,8 @@ void ModeButtons::registerHints (HintRegistry& hints, LanguageIndex language)
 
 void ModeButtons::applyThemeColours (juce::LookAndFeel& look)
 {
-    for (auto* button : { &freezeButton, &basicButton, &analyzerButton, &focusButton, &sidechainButton,
-                          &utilityButton, &bypassButton })
+    for (auto* button : { &freezeButton, &basicButton, &analyzerButton, &focusButton, &sidechainButton, &utilityButton,
+                          &bypassButton })
     {
         if (&button->getLookAndFeel() != &look)
             button->setLookAndFeel (&look);

@@ -32,8 +32,8 @@ PresetBar::~PresetBar()
 
 std::vector<juce::Component*> PresetBar::widgets()
 {
-    return { &miniButton,       &undoButton,          &slotAButton,      &slotBButton,
-             &copySlotButton,   &presetComboBox,      &previousPresetButton, &nextPresetButton,
+    return { &miniButton,          &undoButton,       &slotAButton,          &slotBButton,
+             &copySlotButton,      &presetComboBox,   &previousPresetButton, &nextPresetButton,
              &defaultPresetButton, &savePresetButton, &deletePresetButton };
 }
 

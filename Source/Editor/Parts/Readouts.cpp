@@ -66,7 +66,7 @@ void Readouts::layOut (bool mini)
     {
         auto& group = *groups()[(size_t) i];
         group.value.setBounds (x, valueTop + 33 * i, 60, 22);
-        group.unit.setBounds (x + 50, valueTop + 33 * i, 40, 14);
+        group.unit.setBounds (x + 60, valueTop + 33 * i, 40, 14); // Beside the value, not over it
         group.title.setBounds (x, titleTop + 33 * i, 120, 16);
     }
 }

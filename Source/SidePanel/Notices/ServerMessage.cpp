@@ -34,7 +34,7 @@ int toPriority (const juce::var& value)
 juce::String toText (const juce::var& value)
 {
     return value.isString() || value.isInt() || value.isInt64() || value.isDouble() || value.isBool() ? value.toString()
-                                                                                                       : juce::String();
+                                                                                                      : juce::String();
 }
 
 ServerMessage toMessage (const juce::var& element)

@@ -61,7 +61,8 @@ void ServerMessageFetcher::run()
         return;
     }
 
-    guarded ({ "Server messages error: ", "Server messages: Unknown error occurred" }, [this] { fetchServerMessages(); });
+    guarded ({ "Server messages error: ", "Server messages: Unknown error occurred" },
+             [this] { fetchServerMessages(); });
     fetchInProgress = false;
 }
 
