@@ -10,6 +10,8 @@ namespace fendracor
 namespace
 {
 
+constexpr int groupSpacing = 40;
+
 const juce::Colour titleColour { 0xffd3d3d3 }, valueColour { 0xffffc896 }, unitColour { 0xff808080 };
 
 struct DetectorTexts
@@ -60,14 +62,16 @@ void Readouts::setUp (juce::Component& editor)
 
 void Readouts::layOut (bool mini)
 {
-    const int x = mini ? 92 : 20, valueTop = mini ? 40 : 55, titleTop = mini ? 52 : 67;
+    // Each title sits under its value and unit, which sit side by side; no label covers another.
+    const int x = mini ? 92 : 20, top = mini ? 40 : 55;
 
     for (int i = 0; i < 3; ++i)
     {
         auto& group = *groups()[(size_t) i];
-        group.value.setBounds (x, valueTop + 33 * i, 60, 22);
-        group.unit.setBounds (x + 60, valueTop + 33 * i, 40, 14); // Beside the value, not over it
-        group.title.setBounds (x, titleTop + 33 * i, 120, 16);
+        const int y = top + groupSpacing * i;
+        group.value.setBounds (x, y, 60, 22);
+        group.unit.setBounds (x + 60, y + 4, 40, 14);
+        group.title.setBounds (x, y + 22, 120, 16);
     }
 }
 

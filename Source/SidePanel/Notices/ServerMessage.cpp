@@ -41,7 +41,8 @@ ServerMessage toMessage (const juce::var& element)
 {
     ServerMessage message;
 
-    if (! element.isObject())
+    // JUCE counts an array as an object too.
+    if (element.getDynamicObject() == nullptr)
         return message;
 
     message.id = toText (element["id"]);
@@ -87,7 +88,7 @@ std::optional<ServerMessages> parseServerMessages (std::string_view utf8)
 
             const auto document = parseJsonSafely (utf8);
 
-            if (! document.has_value() || ! document->isObject())
+            if (! document.has_value() || document->getDynamicObject() == nullptr)
             {
                 log ("Invalid JSON response");
                 return std::nullopt;
