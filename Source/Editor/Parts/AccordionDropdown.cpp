@@ -17,8 +17,9 @@ AccordionDropdown::~AccordionDropdown()
 
 void AccordionDropdown::showAt (juce::Component& parent, int x, int y)
 {
+    // In a window too low for the list, as the mini layout is, it starts at the top instead.
     const int height = items.size() * rowHeight + 2 * margin;
-    setBounds (x, y - height, width, height);
+    setBounds (x, std::max (0, y - height), width, height);
     setVisible (true);
     parent.addAndMakeVisible (this);
     isOpen = true;

@@ -6,7 +6,7 @@ namespace
 {
 
 constexpr auto makerName = "QUENTARO LAB";
-constexpr float letterHeight = 18.0f, tracking = -1.2f, left = 10.0f;
+constexpr float letterHeight = 18.0f, tracking = -1.2f, left = 10.0f, spaceWidth = 0.3f;
 constexpr int barHeight = 30, lineHeight = 20;
 
 } // namespace
@@ -14,26 +14,28 @@ constexpr int barHeight = 30, lineHeight = 20;
 juce::Rectangle<float> MakerLettering::paint (juce::Graphics& g, int windowHeight)
 {
     const juce::Font font (juce::FontOptions ("Futura", letterHeight, juce::Font::bold));
-    const auto height = font.getHeight(), ascent = font.getAscent(), descent = font.getDescent();
-    const auto base = ((float) lineHeight - height) / 2.0f + (float) (windowHeight - barHeight) + height;
+
+    // On the line of the bottom bar's buttons, whatever the metrics of the typeface that stands in for Futura.
+    const auto top = (float) (windowHeight - barHeight);
+    const auto lineHeightF = (float) lineHeight;
 
     g.setColour (juce::Colour (0xff808080));
     g.setFont (font);
 
     auto x = left;
-    const juce::String name (makerName);
 
-    for (const auto character : name)
+    for (const auto character : juce::String (makerName))
     {
-        const juce::String letter = juce::String::charToString (character);
-        const auto width = std::ceil (juce::GlyphArrangement::getStringWidth (font, letter));
-        const juce::Rectangle<int> box ((int) x, (int) (base - height * ascent / (ascent + descent)), (int) width,
-                                        (int) height);
-        g.drawText (letter, box, juce::Justification::bottomLeft, true);
+        const auto letter = juce::String::charToString (character);
+        // A lone space measures nothing, so it gets the width of a narrow letter.
+        const auto width = character == ' ' ? std::ceil (letterHeight * spaceWidth)
+                                            : std::ceil (juce::TextLayout::getStringWidth (font, letter));
+        g.drawText (letter, juce::Rectangle<float> (x, top, width, lineHeightF), juce::Justification::centredLeft,
+                    false);
         x += width + tracking;
     }
 
-    return { left, base - std::floor (height), x - left, std::floor (height) };
+    return { left, top, x - left, lineHeightF };
 }
 
 } // namespace fendracor

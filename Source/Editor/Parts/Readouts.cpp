@@ -71,7 +71,7 @@ void Readouts::layOut (bool mini)
         const int y = top + groupSpacing * i;
         group.value.setBounds (x, y, 60, 22);
         group.unit.setBounds (x + 60, y + 4, 40, 14);
-        group.title.setBounds (x, y + 22, 120, 16);
+        group.title.setBounds (x, y + 22, 180, 16); // Wide enough for the longest title
     }
 }
 

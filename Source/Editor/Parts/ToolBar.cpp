@@ -221,6 +221,11 @@ void ToolBar::showPluginInfoWindow (juce::Component& editor)
     if (display != nullptr && x < display->userArea.getX())
         x = anchor.getRight() + 10;
 
+    // Beside the editor if there is room, else at the edge of the screen, so that its Close button can be reached.
+    if (display != nullptr)
+        x = juce::jlimit (display->userArea.getX(),
+                          std::max (display->userArea.getX(), display->userArea.getRight() - 400), x);
+
     juce::DialogWindow::LaunchOptions options;
     options.dialogTitle = "Fendracor Plugin Info";
     options.dialogBackgroundColour = juce::Colour (0xff0a0a2a);
