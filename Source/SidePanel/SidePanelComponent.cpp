@@ -1,72 +1,198 @@
 #include "SidePanel/SidePanelComponent.h"
 
+#include "Displays/Theme.h"
 #include "Processor/PluginProcessor.h"
+#include "Settings/GlobalSettings.h"
+#include "SidePanel/MessagePopup.h"
+#include "SidePanel/NewsSection.h"
+#include "SidePanel/PanelStyle.h"
+#include "SidePanel/SidechainSection.h"
+#include "SidePanel/UtilitySection.h"
 
 namespace fendracor
 {
+namespace
+{
+
+constexpr int refreshIntervalMs = 1000, margin = 8;
+constexpr int shortestTimeWindowMs = 100, longestTimeWindowMs = 10000;
+
+} // namespace
 
 SidePanelComponent::SidePanelComponent (juce::AudioProcessorValueTreeState& state, PluginProcessor* processorToUse)
     : valueTreeState (state), processor (processorToUse)
 {
+    sidechain = std::make_unique<SidechainSection> (processor);
+    utility = std::make_unique<UtilitySection> (valueTreeState, processor, editorWaveform);
+    news = std::make_unique<NewsSection>();
+    messagePopup = std::make_unique<MessagePopup>();
+
     for (auto* slot : { &analyser, &secondAnalyser })
     {
         *slot = std::make_unique<FFTVisualizer>();
+        (*slot)->onTimeWindowChanged = [this] (int milliseconds)
+        {
+            if (milliseconds >= shortestTimeWindowMs && milliseconds <= longestTimeWindowMs)
+                juce::NullCheckedInvocation::invoke (onTimeWindowChanged, milliseconds);
+        };
         addChildComponent (**slot);
     }
 
+    for (juce::Component* section :
+         std::initializer_list<juce::Component*> { sidechain.get(), utility.get(), news.get() })
+        addChildComponent (section);
+
+    utility->onMessage = [this] (const auto& title, const auto& message, const auto& detail)
+    { showMessagePopup (title, message, detail); };
+
+    messagePopup->onClosed = [this]
+    {
+        resized();
+        juce::Logger::writeToLog ("Welcome popup closed successfully");
+    };
+
+    auto& settings = GlobalSettings::getInstance();
+    languageSubscription =
+        settings.languageListeners.add ([this] (LanguageIndex language) { applyLanguage (language); });
+    themeSubscription = settings.themeListeners.add ([this] (ThemeType) { refreshControls(); });
+    advancedOnlySubscription = settings.advancedOnlyListeners.add ([this] (bool) { refreshControls(); });
+
+    applyLanguage (settings.globalLanguageIndex);
+    registerHints();
     showSection (analyserSection);
     setVisible (false);
-    startTimer (1000);
+    startTimer (refreshIntervalMs);
 }
 
 SidePanelComponent::~SidePanelComponent()
 {
     stopTimer();
+    setVisible (false);
+    onTimeWindowChanged = nullptr;
+    presetManager = nullptr;
+    editorWaveform = nullptr;
 
+    // The hand-shake: on return the audio thread has let go of both analysers.
     if (processor != nullptr)
-        for (auto* display : { analyser.get(), secondAnalyser.get() })
+        for (const auto* display : { analyser.get(), secondAnalyser.get() })
             processor->detachAnalyser (*display);
 }
 
 void SidePanelComponent::showSection (int section)
 {
     currentSection = section;
+
     analyser->setVisible (section == analyserSection);
     secondAnalyser->setVisible (false);
+    sidechain->setVisible (section == sidechainSection);
+    news->setVisible (section == presetsAndNewsSection);
+
+    // The presets-and-news section leaves the utility controls as they were.
+    if (section != presetsAndNewsSection)
+        utility->setVisible (section == utilitySection);
+
+    refreshControls();
     resized();
 }
 
-void SidePanelComponent::applyLanguage (int) {}
+void SidePanelComponent::refreshControls()
+{
+    sidechain->refreshFromProcessor();
+    utility->refresh();
+    repaint();
+}
 
-void SidePanelComponent::updateNewsDisplay() {}
+void SidePanelComponent::applyLanguage (int languageIndex)
+{
+    const auto& captions = getSidePanelCaptions (languageIndex);
+    sidechain->applyCaptions (captions);
+    utility->applyCaptions (captions);
+    news->applyCaptions (captions);
+}
 
-void SidePanelComponent::showMessagePopup (const juce::String&, const juce::String&, const juce::String&) {}
+void SidePanelComponent::registerHints()
+{
+    utility->registerHints();
+    sidechain->registerHints();
+}
 
-void SidePanelComponent::closeMessagePopup() {}
+void SidePanelComponent::updateNewsDisplay()
+{
+    news->updateNewsDisplay();
+}
+
+void SidePanelComponent::showMessagePopup (const juce::String& title, const juce::String& message,
+                                           const juce::String& detail)
+{
+    messagePopup->show (title, message, detail);
+}
+
+void SidePanelComponent::closeMessagePopup()
+{
+    messagePopup->close();
+}
 
 bool SidePanelComponent::isMessagePopupShowing() const
 {
-    return false;
+    return messagePopup->isShowing();
 }
 
 void SidePanelComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff10104a));
+    g.fillAll (PanelStyle::background);
+    g.setColour (getThemeAccentColour (GlobalSettings::getInstance().globalTheme));
+    g.drawRect (getLocalBounds().toFloat(), 2.0f);
+}
+
+void SidePanelComponent::paintOverChildren (juce::Graphics& g)
+{
+    if (currentSection != analyserSection || ! analyser->isVisible())
+        return;
+
+    const auto badge = juce::Rectangle<int> (120, 30).withCentre (analyser->getBounds().getCentre()).toFloat();
+    g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x80));
+    g.fillRoundedRectangle (badge, 5.0f);
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::FontOptions (16.0f));
+    g.drawText ("Post Only", badge, juce::Justification::centred);
 }
 
 void SidePanelComponent::resized()
 {
-    if (currentSection == analyserSection)
-        analyser->setBounds (getLocalBounds().reduced (8));
+    const auto content = PanelStyle::box (margin, margin, getWidth() - 2 * margin, getHeight() - 2 * margin);
+
+    for (juce::Component* section :
+         std::initializer_list<juce::Component*> { analyser.get(), sidechain.get(), utility.get(), news.get() })
+        section->setBounds (content);
 }
 
-void SidePanelComponent::mouseDown (const juce::MouseEvent&) {}
+void SidePanelComponent::mouseDown (const juce::MouseEvent& event)
+{
+    if (! event.mods.isLeftButtonDown())
+        return;
 
-void SidePanelComponent::mouseDrag (const juce::MouseEvent&) {}
+    dragStartPosition = event.getPosition();
+    dragStartScreenPosition = event.getScreenPosition();
+}
+
+void SidePanelComponent::mouseDrag (const juce::MouseEvent& event)
+{
+    if (! event.mods.isLeftButtonDown())
+        return;
+
+    const auto screenPosition = event.getScreenPosition();
+
+    if (auto* parent = getParentComponent())
+        setTopLeftPosition (parent->getLocalPoint (nullptr, screenPosition - dragStartPosition));
+    else
+        setTopLeftPosition (getPosition() + (screenPosition - dragStartScreenPosition));
+
+    dragStartScreenPosition = screenPosition;
+}
 
 void SidePanelComponent::timerCallback()
 {
-    repaint();
+    refreshControls();
 }
 
 } // namespace fendracor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Displays/Analyser/FFTVisualizer.h"
+#include "Settings/CallbackList.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -10,10 +11,15 @@ namespace fendracor
 class PluginProcessor;
 class PresetManager;
 class WaveformComponent;
+class SidechainSection;
+class UtilitySection;
+class NewsSection;
+class MessagePopup;
 
 /** The editor's secondary panel, and the content of each side-panel window. It shows one section at a time: the
     analyser, presets and news, the sidechain settings or the utility settings. Building or showing a panel
-    changes nothing in the processor, and every control shows the value in force.
+    changes nothing in the processor, and every control shows the value in force, within a second of a change
+    made elsewhere. Captions follow the language of the settings.
 
     Message thread. Whoever links one of its analysers to a processor may leave it linked: the panel detaches
     both from its processor before it lets them go.
@@ -33,7 +39,7 @@ public:
     SidePanelComponent (juce::AudioProcessorValueTreeState& state, PluginProcessor* processor);
     ~SidePanelComponent() override;
 
-    /** Shows one section. A number that names none hides the analysers and lays out nothing. */
+    /** Shows one section. A number that names none hides every section. */
     void showSection (int section);
     int getCurrentSection() const { return currentSection; }
 
@@ -58,16 +64,19 @@ public:
     /** Set by the editor. The panel makes no call through presetManager. */
     PresetManager* presetManager = nullptr;
 
-    /** The editor's waveform, which follows the density and opacity. Set it on every panel of an editor. */
+    /** The editor's waveform, which follows the density and opacity parameters while it is set. */
     WaveformComponent* editorWaveform = nullptr;
 
     void paint (juce::Graphics& g) override;
+    void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
     void mouseDown (const juce::MouseEvent& event) override;
     void mouseDrag (const juce::MouseEvent& event) override;
 
 private:
     void timerCallback() override;
+    void refreshControls();
+    void registerHints();
 
     juce::AudioProcessorValueTreeState& valueTreeState;
     PluginProcessor* const processor;
@@ -76,6 +85,12 @@ private:
     juce::Point<int> dragStartPosition, dragStartScreenPosition;
 
     std::unique_ptr<FFTVisualizer> analyser, secondAnalyser;
+    std::unique_ptr<SidechainSection> sidechain;
+    std::unique_ptr<UtilitySection> utility;
+    std::unique_ptr<NewsSection> news;
+    std::unique_ptr<MessagePopup> messagePopup;
+
+    Subscription languageSubscription, themeSubscription, advancedOnlySubscription;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SidePanelComponent)
 };

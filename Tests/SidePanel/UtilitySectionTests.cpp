@@ -1,0 +1,160 @@
+#include "Settings/GlobalSettings.h"
+#include "SidePanel/PanelRig.h"
+#include "Support/ParameterIDs.h"
+
+namespace fendracor
+{
+namespace
+{
+
+/** Chooses an entry as the user does, and waits for the combo box's asynchronous change. */
+void choose (juce::ComboBox& combo, const juce::String& text)
+{
+    for (int index = 0; index < combo.getNumItems(); ++index)
+        if (combo.getItemText (index) == text)
+            combo.setSelectedItemIndex (index, juce::sendNotificationAsync);
+
+    pumpMessages (50);
+}
+
+struct Utility : testing::Test
+{
+    juce::ComboBox& combo (const char* name) { return rig.widget<juce::ComboBox> (name); }
+
+    PanelRig rig { SidePanelComponent::utilitySection };
+    Rig& host = rig.rig;
+};
+
+TEST_F (Utility, TheWaveformChoicesAreSavedParameters)
+{
+    const struct
+    {
+        const char* combo;
+        const char* choice;
+        const char* parameter;
+        float value;
+    } choices[] { { "bufferSizeCombo", "2048", ParamID::bufferSize, 2048 },
+                  { "bufferSizeCombo", "512", ParamID::bufferSize, 512 },
+                  { "densityCombo", "Low", ParamID::vertexDensity, 2 },
+                  { "densityCombo", "Medium", ParamID::vertexDensity, 1 } };
+
+    for (const auto& [name, choice, parameter, value] : choices)
+    {
+        const auto before = host.saveState();
+        choose (combo (name), choice);
+
+        EXPECT_EQ (host.get (parameter), value) << choice;
+        EXPECT_NE (host.saveState(), before) << choice;
+    }
+
+    EXPECT_EQ (rig.processor.currentBufferSize, 512);
+}
+
+TEST_F (Utility, ControlsFollowTheirParametersFromAnywhere)
+{
+    host.set ({ { ParamID::vertexDensity, 3 }, { ParamID::bufferSize, 1024 }, { ParamID::faderOpacity, 4 } });
+
+    EXPECT_EQ (combo ("densityCombo").getText(), "Low");
+    EXPECT_EQ (combo ("bufferSizeCombo").getText(), "1024");
+    EXPECT_EQ (rig.slider ("faderOpacitySlider").getValue(), 4.0);
+
+    host.set (ParamID::bufferSize, 700);
+    EXPECT_EQ (combo ("bufferSizeCombo").getText(), "256") << "a size that is not offered shows the first";
+}
+
+TEST_F (Utility, ADoubleClickReturnsTheOpacityToItsDefault)
+{
+    auto& slider = rig.slider ("faderOpacitySlider");
+    slider.setValue (4.0, juce::sendNotificationSync);
+    ASSERT_EQ (host.get (ParamID::faderOpacity), 4);
+
+    doubleClick (slider, slider.getLocalBounds().getCentre().toFloat());
+    EXPECT_EQ (slider.getValue(), 2.0);
+    EXPECT_EQ (host.get (ParamID::faderOpacity), 2);
+}
+
+TEST_F (Utility, AdvancedOnlyGoesToTheSettingsAndTheParameter)
+{
+    auto& settings = GlobalSettings::getInstance();
+    auto& button = rig.button ("advancedOnlyButton");
+
+    for (const auto on : { true, false })
+    {
+        click (button);
+        EXPECT_EQ (settings.globalAdvancedOnly, on);
+        EXPECT_EQ (host.get (ParamID::advancedOnly), on ? 1.0f : 0.0f);
+        EXPECT_EQ (button.getToggleState(), on);
+    }
+
+    settings.setAdvancedOnly (true);
+    EXPECT_TRUE (button.getToggleState()) << "a change made elsewhere";
+}
+
+TEST_F (Utility, TheThemeGoesToTheSettingsAndTheProcessor)
+{
+    int told = -1;
+    rig.processor.themeCallback = [&] (int theme) { told = theme; };
+
+    rig.slider ("themeSlider").setValue (6.0, juce::sendNotificationSync);
+    EXPECT_EQ (GlobalSettings::getInstance().globalTheme, 6);
+    EXPECT_EQ (rig.processor.currentTheme, 6);
+    EXPECT_EQ (told, 6);
+
+    GlobalSettings::getInstance().setTheme (3);
+    EXPECT_EQ (rig.slider ("themeSlider").getValue(), 3.0);
+}
+
+TEST_F (Utility, TheLinksOpenTheirPagesOrExplainWhyNot)
+{
+    auto& settings = GlobalSettings::getInstance();
+    const BrowserRecorder browser;
+
+    settings.globalSiteAddress = {};
+    settings.globalVideoChannelAddress = {};
+
+    for (const auto* link : { "videoChannelButton", "forumButton" })
+        click (rig.button (link));
+
+    EXPECT_TRUE (browser.opened.isEmpty());
+    EXPECT_FALSE (rig.panel->isMessagePopupShowing());
+
+    click (rig.button ("manualButton"));
+    EXPECT_TRUE (rig.panel->isMessagePopupShowing());
+    rig.panel->closeMessagePopup();
+
+    settings.globalSiteAddress = "https://example.org/";
+    settings.globalVideoChannelAddress = "https://video.example.org/list";
+
+    for (const auto* link : { "manualButton", "videoChannelButton", "forumButton" })
+        click (rig.button (link));
+
+    EXPECT_EQ (browser.opened,
+               (juce::StringArray { "https://example.org/fendracor-manual/", "https://video.example.org/list",
+                                    "https://example.org/forums/forum/fendracor/" }));
+    EXPECT_FALSE (rig.panel->isMessagePopupShowing());
+}
+
+TEST_F (Utility, TheLinksShowTheirWholeCaptionsSideBySide)
+{
+    const juce::Font font (juce::FontOptions (12.0f));
+
+    for (const auto& [language, width] :
+         { std::pair { Language::english, 400 }, { Language::english, 300 }, { Language::french, 400 } })
+    {
+        rig.panel->applyLanguage (language);
+        rig.panel->setSize (width, 300);
+        auto right = 0;
+
+        for (const auto* link : { "advancedOnlyButton", "manualButton", "videoChannelButton", "forumButton" })
+        {
+            const auto& button = rig.button (link);
+            EXPECT_GE (button.getX(), right) << link;
+            EXPECT_GE ((float) button.getWidth(), juce::GlyphArrangement::getStringWidth (font, button.getButtonText()))
+                << link << " " << language << " " << width;
+            right = button.getRight();
+        }
+    }
+}
+
+} // namespace
+} // namespace fendracor
