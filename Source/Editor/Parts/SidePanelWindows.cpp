@@ -102,12 +102,30 @@ void SidePanelWindows::toggleWindow (Window& window)
                 processor.windowAnalyser.set (panel->getAnalyser());
 
             window.popup = std::make_unique<SidePanelPopup> (window.title, panel.release());
+            placeBesideEditor (*window.popup);
         }
 
         window.isOpen = true;
     }
 
     window.button.setToggleState (window.isOpen, juce::dontSendNotification);
+}
+
+// Below the mini layout, or above it near the bottom of the screen, so that it covers none of its controls.
+void SidePanelWindows::placeBesideEditor (juce::Component& popup) const
+{
+    const auto* editor = sidePanel.getParentComponent();
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+
+    if (editor == nullptr || display == nullptr || ! editor->isShowing())
+        return;
+
+    const auto anchor = editor->getScreenBounds();
+    const auto area = display->userArea;
+    const int x = juce::jlimit (area.getX(), std::max (area.getX(), area.getRight() - popup.getWidth()),
+                                anchor.getRight() - popup.getWidth());
+    const int below = anchor.getBottom() + 10, above = anchor.getY() - popup.getHeight() - 10;
+    popup.setTopLeftPosition (x, below + popup.getHeight() <= area.getBottom() || above < area.getY() ? below : above);
 }
 
 void SidePanelWindows::hideWindows()

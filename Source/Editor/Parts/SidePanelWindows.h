@@ -53,6 +53,7 @@ private:
 
     void toggleWindow (Window& window);
     void linkEditorPanelAnalysers();
+    void placeBesideEditor (juce::Component& popup) const;
 
     PluginProcessor& processor;
     SidePanelComponent& sidePanel;
