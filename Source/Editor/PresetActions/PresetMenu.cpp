@@ -103,10 +103,9 @@ void PresetMenu::updatePresetComboBox()
 
 void PresetMenu::updateCurrentItem()
 {
+    // The box shows its own copy of the selected item's text, which does not follow the item.
     box.changeItemText (currentItemId, currentItemText());
-
-    if (box.getSelectedId() == currentItemId)
-        box.setSelectedId (currentItemId, juce::dontSendNotification);
+    box.setText (currentItemText(), juce::dontSendNotification);
 }
 
 PresetMenu::Choice PresetMenu::getChoice (int itemId) const
