@@ -71,6 +71,18 @@ void PresetBarController::attachTree (juce::TreeView& treeView)
                                          });
 }
 
+void PresetBarController::switchToSlotA()
+{
+    const UndoHistory::ScopedStep step (undo);
+    slots.switchToSlotA();
+}
+
+void PresetBarController::switchToSlotB()
+{
+    const UndoHistory::ScopedStep step (undo);
+    slots.switchToSlotB();
+}
+
 void PresetBarController::refreshAndFillSlot()
 {
     if (hooks.refreshControls)

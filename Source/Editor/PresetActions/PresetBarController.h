@@ -46,6 +46,10 @@ public:
     void attachMenu (juce::ComboBox& comboBox);
     void attachTree (juce::TreeView& treeView);
 
+    /** The A and B buttons. A switch is one undo step. */
+    void switchToSlotA();
+    void switchToSlotB();
+
     /** A control was touched: a preview ends. */
     void controlTouched() { preview.exitPreviewMode(); }
 

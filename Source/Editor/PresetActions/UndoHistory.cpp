@@ -129,6 +129,7 @@ void UndoHistory::performUndo()
     try
     {
         restore (record);
+        saveUndoState(); // The restored state, for the same reason as after a step
         juce::Logger::writeToLog ("Undo successful: " + record.presetName);
     }
     catch (const std::exception& reason)
@@ -229,7 +230,9 @@ UndoHistory::ScopedStep::ScopedStep (UndoHistory& history) : owner (history)
 
 UndoHistory::ScopedStep::~ScopedStep()
 {
-    --owner.stepDepth;
+    // The state after the step too: a control that reports its change only once it is made must find it here.
+    if (--owner.stepDepth == 0)
+        owner.saveUndoState();
 }
 
 void UndoHistory::parameterChanged (const juce::String&, float)

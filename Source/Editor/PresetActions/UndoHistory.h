@@ -75,7 +75,7 @@ public:
     /** A control is about to change its value outside a drag. */
     void noteEdit();
 
-    /** One user action that may move many parameters: the state before it is kept, and nothing during it. */
+    /** One user action that may move many parameters: the states before and after it are kept, nothing between. */
     class ScopedStep
     {
     public:

@@ -33,7 +33,7 @@ TEST_F (UndoAndSlots, AFactoryLoadIsUndoneInOneStep)
 
     expectValues ({ { "threshold", -15 }, { "range", -75 }, { "hold", 5 }, { "reverse", 0 } });
     EXPECT_EQ (bar->inForce.getName(), "Drum Gate");
-    EXPECT_LE (bar->undo.getHistory().size(), recordsBefore + 1);
+    EXPECT_LE (bar->undo.getHistory().size(), recordsBefore + 2); // The states before and after
 
     bar->undo.performUndo();
     expectValues (first);
