@@ -161,8 +161,8 @@ void PluginEditor::connectPresetBar()
     actions.slots.reset();
 
     presetBar.undoButton.onClick = [&actions] { actions.undo.performUndo(); };
-    presetBar.slotAButton.onClick = [&actions] { actions.slots.switchToSlotA(); };
-    presetBar.slotBButton.onClick = [&actions] { actions.slots.switchToSlotB(); };
+    presetBar.slotAButton.onClick = [&actions] { actions.switchToSlotA(); };
+    presetBar.slotBButton.onClick = [&actions] { actions.switchToSlotB(); };
     presetBar.copySlotButton.onClick = [&actions] { actions.slots.copyToOtherSlot(); };
     presetBar.previousPresetButton.onClick = [&actions] { actions.actions.loadPreviousPreset(); };
     presetBar.nextPresetButton.onClick = [&actions] { actions.actions.loadNextPreset(); };
