@@ -296,6 +296,7 @@ void PluginEditor::buildPresetBar()
         return;
 
     presetBar.miniButton.onClick = [this] { toggleMiniMode(); };
+    connectPresetBar();
     applyLanguageCaptions (languageIndex);
     registerHints (languageIndex);
     resized();

@@ -14,6 +14,7 @@
 #include "Editor/Parts/ServerNotices.h"
 #include "Editor/Parts/SidePanelWindows.h"
 #include "Editor/Parts/ToolBar.h"
+#include "Editor/PresetActions/PresetBarController.h"
 #include "Settings/CallbackList.h"
 #include "SidePanel/SidePanelComponent.h"
 
@@ -94,6 +95,9 @@ public:
     ServerNotices serverNotices;
     KeyCommands keyCommands;
 
+    /** What the preset bar, the undo and copy keys and the A and B buttons do; made with the preset bar. */
+    std::unique_ptr<PresetBarController> presetActions;
+
     bool isMiniMode = false, isInitialised = false;
     std::atomic<bool> isBeingDestroyed { false };
     LanguageIndex languageIndex = Language::english;
@@ -108,6 +112,7 @@ private:
     void applyLanguageCaptions (LanguageIndex language);
     void onTimeWindowChanged (int milliseconds, int longestMs, const juce::String& source);
     void openMakerSite();
+    void connectPresetBar(); ///< In PluginEditorPresets.cpp
 
     /** Runs the function later, unless the editor has gone or is going by then. */
     void callLater (int milliseconds, std::function<void (PluginEditor&)> function);
