@@ -32,8 +32,8 @@ public:
         processor.setWaveformComponent (waveform);
 
         panel.setSize (532, 300);
-        shownAnalyser.setSize (532, 300);
-        panel.addAndMakeVisible (shownAnalyser);
+        panelAnalyser.setSize (532, 300);
+        panel.addAndMakeVisible (panelAnalyser);
 
         if (analyserShown)
         {
@@ -41,8 +41,8 @@ public:
             panel.setVisible (true);
         }
 
-        processor.mainAnalyser.set (&shownAnalyser);
-        processor.sidechainAnalyser.set (&hiddenAnalyser);
+        processor.mainAnalyser.set (&panelAnalyser);
+        processor.sidechainAnalyser.set (&secondAnalyser);
 
         // Long enough for the analysers' timers to see whether they are on screen.
         deliverMessagesFor (100.0);
@@ -50,8 +50,8 @@ public:
 
     ~OpenWindow()
     {
-        processor.detachAnalyser (shownAnalyser);
-        processor.detachAnalyser (hiddenAnalyser);
+        processor.detachAnalyser (panelAnalyser);
+        processor.detachAnalyser (secondAnalyser);
         processor.setWaveformComponent (nullptr);
     }
 
@@ -101,7 +101,7 @@ private:
     PluginProcessor& processor;
     std::shared_ptr<WaveformComponent> waveform = std::make_shared<WaveformComponent> (processor);
     juce::Component panel;
-    FFTVisualizer shownAnalyser, hiddenAnalyser;
+    FFTVisualizer panelAnalyser, secondAnalyser; ///< The second is never shown
 };
 
 /** Arguments: the sample rate and the time window in milliseconds. */
