@@ -77,11 +77,26 @@ void makeColoured (juce::TextButton& button, juce::Colour colour)
     setColours (button, colour, colour.brighter (0.2f), juce::Colours::white);
 }
 
+/** Leaves out the punctuation of the sentence around an address, but keeps a bracket that the address opened. */
+juce::String withoutTrailingPunctuation (juce::String address)
+{
+    const auto isUnbalanced = [&] (juce::juce_wchar closing, const char* opening)
+    { return address.getLastCharacter() == closing && address.indexOf (opening) < 0; };
+
+    while (address.isNotEmpty()
+           && (juce::String (".,;:!?'\"").containsChar (address.getLastCharacter()) || isUnbalanced (')', "(")
+               || isUnbalanced (']', "[")))
+        address = address.dropLastCharacters (1);
+
+    return address;
+}
+
 /** The first http or https address in a text, up to the next white space. */
 juce::String findWebAddress (const juce::String& text)
 {
     for (const auto& word : juce::StringArray::fromTokens (text, false))
-        if (const auto address = word.fromFirstOccurrenceOf ("http", true, true); isWebAddress (address))
+        if (const auto address = withoutTrailingPunctuation (word.fromFirstOccurrenceOf ("http", true, true));
+            isWebAddress (address))
             return address;
 
     return {};

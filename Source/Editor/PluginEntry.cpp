@@ -1,3 +1,4 @@
+#include "Editor/PluginEditor.h"
 #include "Processor/PluginProcessor.h"
 #include "Support/Guard.h"
 
@@ -11,7 +12,7 @@ juce::AudioProcessorEditor* PluginProcessor::createEditor()
     return guardedOr<juce::AudioProcessorEditor*> (
         nullptr,
         { "PluginProcessor::createEditor() - Exception: ", "PluginProcessor::createEditor() - Unknown exception" },
-        [this] { return new juce::GenericAudioProcessorEditor (*this); });
+        [this] { return new PluginEditor (*this); });
 }
 
 } // namespace fendracor

@@ -319,7 +319,7 @@ void PluginProcessor::setSidechainSource (int index)
 {
     const auto wasUpdating = updatingSidechainSource.exchange (true);
     const juce::ScopeGuard restore { [&] { updatingSidechainSource = wasUpdating; } };
-    setParameterValueWithGesture (parameters, ParamID::sidechainSource, (float) index);
+    setParameterIfChanged (parameters, ParamID::sidechainSource, (float) index);
 }
 
 void PluginProcessor::setSidechainHPFFreq (float hz)

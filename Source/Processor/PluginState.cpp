@@ -45,18 +45,21 @@ bool readAttribute (const juce::XmlElement& xml, const char* name, bool fallback
     return xml.getBoolAttribute (name, fallback);
 }
 
+/** A number that is missing, or is no finite number, takes the fallback. */
+double readNumberAttribute (const juce::XmlElement& xml, const char* name, double fallback, double min, double max)
+{
+    return std::clamp (readNumber (xml.getStringAttribute (name)).value_or (fallback), min, max);
+}
+
 int readAttribute (const juce::XmlElement& xml, const char* name, int fallback)
 {
-    // Through a double, since an overlong number would overflow JUCE's integer parser.
     using Limits = std::numeric_limits<int>;
-    const auto number = xml.getDoubleAttribute (name, fallback);
-    return std::isfinite (number) ? (int) std::clamp<double> (number, Limits::min(), Limits::max()) : fallback;
+    return (int) readNumberAttribute (xml, name, fallback, Limits::min(), Limits::max());
 }
 
 float readAttribute (const juce::XmlElement& xml, const char* name, float fallback, float min, float max)
 {
-    const auto number = xml.getDoubleAttribute (name, fallback);
-    return std::isfinite (number) ? (float) std::clamp<double> (number, min, max) : fallback;
+    return (float) readNumberAttribute (xml, name, fallback, min, max);
 }
 
 /** Undoes AudioProcessor::copyXmlToBinary. JUCE's own counterpart would parse a text of any depth. */

@@ -1,6 +1,6 @@
 #include "Settings/GlobalSettings.h"
 
-#include "Support/ParameterAccess.h"
+#include "Support/SafeRead.h"
 #include "Support/WebLinks.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -18,6 +18,21 @@ constexpr auto languageKey = "GlobalLanguageIndex";
 constexpr auto fileVersion = "1.0.4";
 
 constexpr int millisecondsBeforeSaving = 3000;
+
+// JUCE's own number reader overflows on a long run of digits; a stored value that is no number keeps the default.
+int readInt (const juce::PropertySet& file, juce::StringRef key, int fallback)
+{
+    const auto number = readNumber (file.getValue (key));
+    return number.has_value() && std::abs (*number) <= (double) std::numeric_limits<int>::max() ? (int) *number
+                                                                                                : fallback;
+}
+
+float readFloat (const juce::PropertySet& file, juce::StringRef key, float fallback)
+{
+    const auto number = readNumber (file.getValue (key));
+    return number.has_value() && std::abs (*number) <= (double) std::numeric_limits<float>::max() ? (float) *number
+                                                                                                  : fallback;
+}
 
 juce::File usersSettingsFile()
 {
@@ -111,16 +126,14 @@ void GlobalSettings::loadSettings()
     const auto& file = *propertiesFile;
 
     globalAdvancedOnly = file.getBoolValue (advancedOnlyKey, globalAdvancedOnly);
-    globalTheme = file.getIntValue (themeKey, globalTheme);
-    globalBufferSize = file.getIntValue ("GlobalBufferSize", globalBufferSize);
+    globalTheme = readInt (file, themeKey, globalTheme);
+    globalBufferSize = readInt (file, "GlobalBufferSize", globalBufferSize);
     globalAutoBuffer = file.getBoolValue ("AutoBufferEnabled", globalAutoBuffer);
-    globalDetectionMode = file.getIntValue ("GlobalDetectionMode", globalDetectionMode);
+    globalDetectionMode = readInt (file, "GlobalDetectionMode", globalDetectionMode);
     globalAutoDetection = file.getBoolValue ("AutoDetectionEnabled", globalAutoDetection);
-    globalDensity = file.getIntValue ("GlobalDensity", globalDensity);
+    globalDensity = readInt (file, "GlobalDensity", globalDensity);
     globalAutoDensity = file.getBoolValue ("AutoDensityEnabled", globalAutoDensity);
-    // A damaged file can hold "nan", or a number too large for a float.
-    globalFaderOpacity =
-        getFloatFromVar (file.getDoubleValue ("GlobalFaderOpacity", globalFaderOpacity), globalFaderOpacity);
+    globalFaderOpacity = readFloat (file, "GlobalFaderOpacity", globalFaderOpacity);
     globalAutoFaderOpacity = file.getBoolValue ("AutoFaderOpacityEnabled", globalAutoFaderOpacity);
     loadLanguageIndex();
     globalPresetMode = file.getBoolValue ("GlobalPresetMode", globalPresetMode);
@@ -133,7 +146,7 @@ void GlobalSettings::loadSettings()
 
 void GlobalSettings::loadLanguageIndex()
 {
-    const auto stored = propertiesFile->getIntValue (languageKey, globalLanguageIndex);
+    const auto stored = readInt (*propertiesFile, languageKey, globalLanguageIndex);
     juce::Logger::writeToLog ("GlobalSettings: Loaded language index from file = " + juce::String (stored));
     globalLanguageIndex = validLanguageOrEnglish (stored);
 

@@ -1,16 +1,19 @@
 #include "Support/ParameterAccess.h"
 
+#include "Support/SafeRead.h"
+
 namespace fendracor
 {
 
 float getFloatFromVar (const juce::var& value, float fallback)
 {
-    if (! (value.isDouble() || value.isInt() || value.isInt64() || value.isBool() || value.isString()))
-        return fallback;
+    const auto isNumber = value.isDouble() || value.isInt() || value.isInt64() || value.isBool();
+    const auto number = isNumber           ? std::optional (static_cast<double> (value))
+                        : value.isString() ? readNumber (value.toString())
+                                           : std::nullopt;
 
-    const auto number = static_cast<double> (value);
     constexpr auto largest = (double) std::numeric_limits<float>::max();
-    return std::isfinite (number) ? (float) std::clamp (number, -largest, largest) : fallback;
+    return number.has_value() && std::isfinite (*number) ? (float) std::clamp (*number, -largest, largest) : fallback;
 }
 
 float getParameterValue (const juce::AudioProcessorValueTreeState& state, juce::StringRef id, float fallback)

@@ -2,6 +2,8 @@
 
 #include "Support/XmlChecker.h"
 
+#include <charconv>
+
 namespace fendracor
 {
 namespace
@@ -121,6 +123,24 @@ std::optional<juce::var> parseJsonSafely (std::string_view utf8)
         return {};
 
     return result;
+}
+
+std::optional<double> readNumber (const juce::String& text)
+{
+    const auto utf8 = text.trimStart().toStdString();
+    std::string_view digits (utf8);
+
+    // Unlike JUCE, std::from_chars takes no plus sign; like JUCE, it ignores what follows the number.
+    if (digits.starts_with ('+') && ! digits.substr (1).starts_with ('-'))
+        digits.remove_prefix (1);
+
+    auto number = 0.0;
+    const auto result = std::from_chars (digits.data(), digits.data() + digits.size(), number);
+
+    if (result.ec != std::errc() || ! std::isfinite (number))
+        return {};
+
+    return number;
 }
 
 } // namespace fendracor

@@ -29,4 +29,9 @@ juce::ValueTree toValueTree (const juce::XmlElement& element);
 /** The object or array in UTF-8 text. Nothing if it is malformed, too large or too deep. */
 std::optional<juce::var> parseJsonSafely (std::string_view utf8);
 
+/** The number at the start of a text, after any spaces, as JUCE's own parser reads it but without that parser's
+    integer overflow on a long run of digits. Nothing if there is no number there, or it is not finite.
+*/
+std::optional<double> readNumber (const juce::String& text);
+
 } // namespace fendracor

@@ -1,5 +1,6 @@
 #include "Displays/Analyser/FFTVisualizer.h"
 #include "Displays/RepaintCounter.h"
+#include "Displays/Waveform/WaveformComponent.h"
 #include "Harness/Gestures.h"
 #include "Harness/Harness.h"
 #include "Harness/RealtimeWatch.h"
@@ -114,6 +115,52 @@ TEST_F (AnalyserOnScreen, FeedingNeitherAllocatesNorLocksEvenAtANewRate)
 
     EXPECT_EQ (violations.heapCalls, 0);
     EXPECT_EQ (violations.locks, 0);
+}
+
+TEST_F (AnalyserOnScreen, AnOpenWindowCostsTheAudioThreadNoAllocationOrLock)
+{
+    const auto waveform = std::make_shared<WaveformComponent> (rig.processor);
+    FFTVisualizer hidden;
+    const juce::ScopeGuard detach { [&]
+                                    {
+                                        rig.processor.detachAnalyser (hidden);
+                                        rig.processor.setWaveformComponent (nullptr);
+                                    } };
+
+    rig.processor.sidechainAnalyser.set (&hidden);
+    ASSERT_TRUE (playUntilDrawn (tone (1000.0, 0.5f, 1024)));
+    waveform->setSize (1000, 441);
+    waveform->setSampleRate (48000.0);
+    rig.processor.setWaveformComponent (waveform);
+
+    // The analysers learn of the new rate inside the first block.
+    rig.prepare (96000.0);
+    juce::AudioBuffer<float> buffer (2, 8192);
+    juce::MidiBuffer midi;
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            buffer.setSample (channel, i, 0.5f * std::sin ((float) i * 0.065f));
+
+    std::vector<juce::AudioBuffer<float>> blocks;
+
+    for (const auto blockSize : { 8192, 512, 7, 8192, 3000 })
+        blocks.emplace_back (buffer.getArrayOfWritePointers(), 2, blockSize);
+
+    const auto repaintsBefore = repaints;
+    const auto violations = watchRealtime (
+        [&]
+        {
+            for (auto& block : blocks)
+                rig.processor.processBlock (block, midi);
+        });
+
+    EXPECT_EQ (violations.heapCalls, 0);
+    EXPECT_EQ (violations.locks, 0);
+
+    waveform->timerCallback();
+    EXPECT_GT (peakOf (waveform->getHistory().read (Trace::output)), 0.1f) << "the waveform was fed";
+    EXPECT_TRUE (pumpUntil ([&] { return repaints > repaintsBefore; })) << "the analyser was fed";
 }
 
 TEST_F (AnalyserOnScreenThreads, DrawsWhileTheAudioThreadPlays)

@@ -92,12 +92,15 @@ TEST (MessageDialog, MayBeDeletedByItsAnswer)
 
 TEST (MessageDialog, VisitsOnlyTheWebAddressInsideTheLinkText)
 {
-    for (const auto& [link, address] : { std::pair { "Visit our forum for more information:\nhttps://example.org/a?b=1",
-                                                     "https://example.org/a?b=1" },
-                                         { "About http, see:http://example.org first", "http://example.org" },
-                                         { "file:///etc/httpd.conf", "" },
-                                         { "httpx://example.org", "" },
-                                         { "https://", "" } })
+    for (const auto& [link, address] :
+         { std::pair { "Visit our forum for more information:\nhttps://example.org/a?b=1",
+                       "https://example.org/a?b=1" },
+           { "About http, see:http://example.org first", "http://example.org" },
+           { "(More at \"https://example.org/news\".)", "https://example.org/news" },
+           { "See https://example.org/Gate_(audio), or ask.", "https://example.org/Gate_%28audio%29" },
+           { "file:///etc/httpd.conf", "" },
+           { "httpx://example.org", "" },
+           { "https://", "" } })
     {
         BrowserRecorder browser;
         LogCapture log;

@@ -1,6 +1,7 @@
 #include "Harness/Harness.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 
 int main (int argc, char** argv)
 {
@@ -12,6 +13,10 @@ int main (int argc, char** argv)
 
     for (const auto* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
         unsetenv (name);
+
+    // JUCE opens the X library itself and closes it when it shuts down. Were it unloaded, the leak checker could no
+    // longer see the library's own pointers to what it allocated, and would take all of that for leaks.
+    dlopen ("libX11.so.6", RTLD_LAZY | RTLD_NODELETE);
 
     fendracor::startJuce();
     const auto result = RUN_ALL_TESTS();

@@ -81,7 +81,10 @@ TEST_F (PresetController, ReadsLenientlyAndSkipsWhatItCannotUse)
     EXPECT_NEAR (rig.get ("threshold"), 0, 0.01);
 
     ASSERT_TRUE (controller.savePreset ("New"));
-    EXPECT_TRUE (userFile.loadFileAsString().contains (R"(<PRESET name="Odd" category="" timestamp="1763614987250">)"));
+    const auto rewritten = userFile.loadFileAsString();
+    EXPECT_TRUE (rewritten.contains (R"(<PRESET name="Odd" category="" timestamp="1763614987250">)"));
+    EXPECT_TRUE (rewritten.contains (R"(<PARAMETER id="release" value="nan"/>)"));
+    EXPECT_TRUE (rewritten.contains (R"(<PARAMETER id="release" value="inf"/>)"));
 }
 
 TEST_F (PresetController, FallsBackOnAPresetsFirstChild)

@@ -112,6 +112,16 @@ TEST_F (UserPresetFiles, NamesThatShareAFileNameDoNotOverwriteEachOther)
     EXPECT_FLOAT_EQ (holdOf ("A B"), 5);
 }
 
+TEST_F (UserPresetFiles, NamesThatDifferInCaseAreTwoPresets)
+{
+    // What a file system that ignores case gives for "kick.qzp" when "Kick" was saved first.
+    writeFile (at ("kick.qzp"), "<PRESET name='Kick' hold='1'/>");
+
+    ASSERT_TRUE (saveHold ("kick", 2));
+    EXPECT_FLOAT_EQ (holdOf ("Kick"), 1);
+    EXPECT_FLOAT_EQ (holdOf ("kick"), 2);
+}
+
 TEST_F (UserPresetFiles, APresetIsFoundRewrittenAndDeletedWhereItLives)
 {
     writeFile (at ("Drums/Live/renamed.qzp"), "<PRESET name='Deep' hold='1'/>");
@@ -140,11 +150,17 @@ TEST_F (UserPresetFiles, AreListedFolderByFolderEvenAroundALoop)
     writeFile (at ("a/Below/.hidden.qzp"), "<PRESET name='Top'/>");
     writeFile (at ("nameless.qzp"), "<PRESET/>");
     writeFile (at ("other.txt"), "<PRESET name='Other'/>");
-    ASSERT_TRUE (userFolder.createSymbolicLink (at ("a/up"), false)
-                 && userFolder.createSymbolicLink (at ("B/up"), false));
+    writeFile (root / "Elsewhere/x.qzp", "<PRESET name='Outside'/>");
+    writeFile (root / "Shared/y.qzp", "<PRESET name='Shared'/>");
 
-    EXPECT_EQ (joined (manager.getUserPresetNames()), "Top,In A,Top,In B");
-    EXPECT_EQ (joined (manager.getUserCategories()), "a,B");
+    // Only a link that leads back to where it stands closes a loop.
+    ASSERT_TRUE (userFolder.createSymbolicLink (at ("a/up"), false)
+                 && userFolder.createSymbolicLink (at ("B/up"), false)
+                 && root.path.createSymbolicLink (at ("a/Below/home"), false)
+                 && (root / "Shared").createSymbolicLink (at ("Linked"), false));
+
+    EXPECT_EQ (joined (manager.getUserPresetNames()), "Top,In A,Top,In B,Shared");
+    EXPECT_EQ (joined (manager.getUserCategories()), "a,B,Linked");
     EXPECT_EQ (joined (manager.getUserPresetNamesInCategory ("a")), "In A");
     EXPECT_EQ (joined (manager.getUserPresetNamesInCategory ({})), "Top");
 }

@@ -98,15 +98,30 @@ TEST (PluginProcessor, TheHostChangesTheKeySourceOnlyWhileStopped)
     EXPECT_TRUE (rig.processor.selfKeySolo && ! rig.processor.extKeySolo);
 }
 
+TEST (PluginProcessor, ADeactivatedProcessorCountsAsStoppedWhateverThePlayHeadSays)
+{
+    Rig rig;
+    rig.play (steady (0, 1));
+    rig.processor.releaseResources();
+    rig.set (ParamID::sidechainSource, SidechainSource::bus);
+    EXPECT_TRUE (rig.processor.busKeySolo && ! rig.processor.selfKeySolo);
+
+    rig.prepare (48000.0);
+    rig.set (ParamID::sidechainSource, SidechainSource::ext);
+    EXPECT_TRUE (rig.processor.extKeySolo) << "prepared, but no block has told it that the host plays";
+}
+
+/** Counts the complete gestures that the host would record. */
+struct GestureCounter : juce::AudioProcessorParameter::Listener
+{
+    void parameterValueChanged (int, float) override {}
+    void parameterGestureChanged (int, bool starts) override { ended += starts ? 0 : 1; }
+    int ended = 0;
+};
+
 TEST (PluginProcessor, WritesReachTheHostOnceAndStayInRange)
 {
-    struct GestureCounter : juce::AudioProcessorParameter::Listener
-    {
-        void parameterValueChanged (int, float) override {}
-        void parameterGestureChanged (int, bool starts) override { ended += starts ? 0 : 1; }
-        int ended = 0;
-    } gestures;
-
+    GestureCounter gestures;
     Rig rig;
     rig.processor.parameters.getParameter (ParamID::attack)->addListener (&gestures);
 
@@ -115,6 +130,19 @@ TEST (PluginProcessor, WritesReachTheHostOnceAndStayInRange)
 
     EXPECT_NEAR (rig.get (ParamID::attack), 50.0f, 1.0e-4);
     EXPECT_EQ (gestures.ended, 1);
+}
+
+TEST (PluginProcessor, ChoosingTheKeySourceThatIsSetTellsTheHostNothing)
+{
+    GestureCounter gestures;
+    Rig rig;
+    rig.processor.parameters.getParameter (ParamID::sidechainSource)->addListener (&gestures);
+
+    for (const auto source : { SidechainSource::self, SidechainSource::bus, SidechainSource::bus })
+        rig.processor.selectSidechainSource (source);
+
+    rig.processor.resetSidechainToSelf();
+    EXPECT_EQ (gestures.ended, 2);
 }
 
 template <typename Sample>

@@ -125,6 +125,33 @@ TEST (PluginState, WhatIsNotAStateChangesNothing)
     }
 }
 
+TEST (PluginState, ANumberThatIsNotFiniteCountsAsMissing)
+{
+    const auto restoredFrom = [] (const juce::String& text)
+    {
+        Rig rig;
+        changeEverything (rig);
+        rig.restoreState (stateOf (text.toStdString()));
+        return textOf (rig.saveState());
+    };
+
+    const auto asIfMissing = restoredFrom ("<Parameters/>");
+    const juce::String numbers =
+        R"(currentBufferSize="X" currentDensity="X" currentDetectionMode="X" currentTheme="X" )"
+        R"(saturationMode="X" ambienceMode="X" ambienceWetLevel="X" sidechainHPFHz="X" )"
+        R"(sidechainLPFHz="X" sidechainGainDb="X")";
+
+    for (const auto* notFinite : { "nan", "-NaN", "inf", "-Infinity", "1e999" })
+    {
+        const auto restored = restoredFrom (("<Parameters " + numbers + R"(><PARAM id="hold" value="X"/>)"
+                                             + R"(<PARAM id="sidechainHPFFreq" value="X"/></Parameters>)")
+                                                .replace ("X", notFinite));
+        EXPECT_EQ (restored, asIfMissing) << notFinite;
+    }
+
+    EXPECT_THAT (asIfMissing, testing::Not (testing::ContainsRegex ("=\"-?(nan|inf)")));
+}
+
 TEST (PluginState, ThousandsOfMutationsLeaveEverythingFinite)
 {
     Rig rig (48000.0, true);

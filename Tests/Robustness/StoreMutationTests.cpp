@@ -65,7 +65,7 @@ TEST (SettingsMutations, AnOpacityThatNoFloatCanHoldIsNotTaken)
     const auto file = folder / "Fendracor/settings";
 
     for (const auto& [text, expected] : std::map<juce::String, float> {
-             { "nan", 0.5f }, { "-inf", 0.5f }, { "1e999", 0.5f }, { "1e39", 3.4028235e38f }, { "0.25", 0.25f } })
+             { "nan", 0.5f }, { "-inf", 0.5f }, { "1e999", 0.5f }, { "1e39", 0.5f }, { "0.25", 0.25f } })
     {
         ASSERT_TRUE (file.create().wasOk()
                      && file.replaceWithText ("<PROPERTIES><VALUE name=\"GlobalFaderOpacity\" val=\"" + text

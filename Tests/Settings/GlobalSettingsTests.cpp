@@ -149,6 +149,32 @@ TEST_F (Settings, AnIndexThatNamesNoLanguageIsEnglish)
     }
 }
 
+TEST_F (Settings, ANumberThatIsNoNumberKeepsTheDefault)
+{
+    for (const auto* text : { "99999999999999999999999", "-99999999999999999999999", "nan", "inf", "abc", "" })
+    {
+        writeFile ({ { "GlobalTheme", text },
+                     { "GlobalLanguageIndex", text },
+                     { "GlobalBufferSize", text },
+                     { "GlobalDetectionMode", text },
+                     { "GlobalDensity", text },
+                     { "GlobalFaderOpacity", text } });
+        const GlobalSettings settings (file);
+
+        SCOPED_TRACE (text);
+        EXPECT_EQ (choicesOf (settings), defaultChoices);
+        EXPECT_EQ (std::tuple (settings.globalBufferSize, settings.globalDetectionMode, settings.globalDensity),
+                   std::tuple (512, 1, 2));
+
+        // A long run of digits is a number, if a silly one; what is not a finite number keeps the default.
+        EXPECT_TRUE (std::isfinite (settings.globalFaderOpacity));
+        if (! readNumber (text).has_value())
+        {
+            EXPECT_FLOAT_EQ (settings.globalFaderOpacity, 0.5f);
+        }
+    }
+}
+
 TEST_F (Settings, OnlyWebAddressesCountAsAddresses)
 {
     const std::pair<const char*, const char*> cases[] { { " https://example.org ", "https://example.org" },

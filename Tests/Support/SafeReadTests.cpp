@@ -56,6 +56,28 @@ TEST (SafeRead, LimitsTheDepthOfJsonButNotOfItsStrings)
     EXPECT_EQ ((*json)["a"].toString().length(), 501);
 }
 
+TEST (SafeRead, ReadsTheNumberAtTheStartOfATextAndOnlyAFiniteOne)
+{
+    const std::pair<std::string, std::optional<double>> cases[] {
+        { "-15.98999977111816", -15.98999977111816 },
+        { " \t+7", 7.0 },
+        { "1.0e6", 1.0e6 },
+        { "12.5 dB", 12.5 },
+        { "0x10", 0.0 },
+        { repeated ("9", 40), 1.0e40 }, // JUCE's own parser overflows an int on these.
+        { "1" + repeated ("0", 400), std::nullopt },
+        { "1e999", std::nullopt },
+        { "-inf", std::nullopt },
+        { "NaN", std::nullopt },
+        { "dB", std::nullopt },
+        { "+-1", std::nullopt },
+        { "", std::nullopt },
+    };
+
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ (readNumber (juce::String (text)), number) << text;
+}
+
 TEST (SafeRead, ReadsFilesSavedAsUtf16)
 {
     const TemporaryFolder folder;

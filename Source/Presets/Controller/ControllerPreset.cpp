@@ -4,6 +4,7 @@
 #include "Support/SafeRead.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace fendracor
 {
@@ -27,6 +28,15 @@ juce::ValueTree makeValueList (const std::vector<PresetValue>& values)
         list.appendChild ({ valueType, { { idKey, id }, { valueKey, value } } }, nullptr);
 
     return list;
+}
+
+/** A number as text that reads back as the same number. JUCE cannot write one that is not finite. */
+juce::String toText (double value)
+{
+    if (std::isfinite (value))
+        return juce::var (value).toString();
+
+    return std::isnan (value) ? "nan" : value > 0 ? "inf" : "-inf";
 }
 
 /** JUCE's own integer parser overflows on an overlong number. */
@@ -66,7 +76,16 @@ std::unique_ptr<juce::XmlElement> presetToXml (const juce::ValueTree& preset)
         element->setAttribute (key, preset[key].toString());
 
     if (const auto list = preset.getChildWithName (valueListType); list.isValid())
-        element->addChildElement (makeValueList (readValueList (list)).createXml().release());
+    {
+        auto* listElement = element->createNewChildElement (valueListType);
+
+        for (const auto& [id, value] : readValueList (list))
+        {
+            auto* entry = listElement->createNewChildElement (valueType);
+            entry->setAttribute (idKey, id);
+            entry->setAttribute (valueKey, toText (value));
+        }
+    }
 
     return element;
 }

@@ -2,6 +2,7 @@
 
 #include "Presets/Library/PresetDocument.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -21,20 +22,35 @@ juce::Array<juce::File> listEntries (const juce::File& folder, int kind, const j
     return entries;
 }
 
-void collectFiles (const juce::File& folder, std::set<std::filesystem::path>& visited, juce::Array<juce::File>& files)
+std::filesystem::path realPathOf (const juce::File& folder, std::error_code& error)
 {
     const auto path = folder.getFullPathName().toStdString();
+    return std::filesystem::canonical (std::u8string (path.begin(), path.end()), error);
+}
+
+bool isWithin (const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    return std::mismatch (folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
+/** A link back to a folder on the way here, such as the home folder or the root, is a loop: it is not followed,
+    since walking all that it holds could take for ever.
+*/
+void collectFiles (const juce::File& folder, const std::filesystem::path& cameFrom,
+                   std::set<std::filesystem::path>& visited, juce::Array<juce::File>& files)
+{
     std::error_code error;
-    const auto realPath = std::filesystem::canonical (std::u8string (path.begin(), path.end()), error);
+    const auto realPath = realPathOf (folder, error);
 
     // Some virtual drives cannot resolve a path. There, only what may close a loop is left out.
-    if (error ? folder.isSymbolicLink() : ! visited.insert (realPath).second)
+    if (error ? folder.isSymbolicLink()
+              : (! cameFrom.empty() && isWithin (cameFrom, realPath)) || ! visited.insert (realPath).second)
         return;
 
     files.addArray (listPresetFiles (folder, false));
 
     for (const auto& subFolder : listSubFolders (folder))
-        collectFiles (subFolder, visited, files);
+        collectFiles (subFolder, realPath, visited, files);
 }
 
 } // namespace
@@ -51,7 +67,7 @@ juce::Array<juce::File> listPresetFiles (const juce::File& folder, bool recursiv
 
     std::set<std::filesystem::path> visited;
     juce::Array<juce::File> files;
-    collectFiles (folder, visited, files);
+    collectFiles (folder, {}, visited, files);
     return files;
 }
 

@@ -17,11 +17,11 @@ std::optional<juce::File> findByName (const juce::Array<juce::File>& files, cons
     return name.isNotEmpty() && file != files.end() ? std::optional (*file) : std::nullopt;
 }
 
-/** Case does not count: where the file system ignores it, saving "kick" is how "Kick" is overwritten. */
+/** Names are exact, as everywhere else: where the file system ignores case, "kick" must not overwrite "Kick". */
 bool holdsAnotherPreset (const juce::File& file, const juce::String& name)
 {
     const auto holder = readPresetName (file);
-    return holder.isNotEmpty() && ! holder.equalsIgnoreCase (name);
+    return holder.isNotEmpty() && holder != name;
 }
 
 } // namespace

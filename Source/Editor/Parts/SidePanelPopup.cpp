@@ -1,0 +1,59 @@
+#include "Editor/Parts/SidePanelPopup.h"
+
+namespace fendracor
+{
+namespace
+{
+
+const juce::Colour background { 0xff2a2a2a };
+
+} // namespace
+
+SidePanelPopup::SidePanelPopup (const juce::String& title, juce::Component* content)
+    : DocumentWindow (title, background, DocumentWindow::closeButton, true)
+{
+    setContentOwned (content, true);
+    setResizable (false, false);
+    setUsingNativeTitleBar (false);
+    setTitleBarHeight (30);
+
+    closeButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xffcc0000));
+    closeButton.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
+    closeButton.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
+    closeButton.onClick = [this] { closeButtonPressed(); };
+    Component::addAndMakeVisible (closeButton);
+
+    resized();
+    repaint();
+    setBounds (400, 300, 400, 300);
+    setAlwaysOnTop (true);
+    setVisible (true);
+    toFront (false);
+}
+
+SidePanelPopup::~SidePanelPopup()
+{
+    onClose = nullptr;
+}
+
+void SidePanelPopup::closeButtonPressed()
+{
+    setVisible (false);
+
+    if (const auto callback = onClose)
+        callback();
+}
+
+void SidePanelPopup::paint (juce::Graphics& g)
+{
+    g.fillAll (background);
+}
+
+void SidePanelPopup::resized()
+{
+    DocumentWindow::resized();
+    closeButton.setBounds (getWidth() - 30, 5, 25, 25);
+    closeButton.toFront (false);
+}
+
+} // namespace fendracor

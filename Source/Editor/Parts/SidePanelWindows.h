@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Editor/Parts/ModeButtons.h"
+#include "Editor/Parts/SidePanelPopup.h"
+#include "SidePanel/SidePanelComponent.h"
+
+namespace fendracor
+{
+
+/** Where the side panel's sections show: in the full layout the editor's own panel, one section at a time; in the
+    mini layout a small window for each of the three section buttons, made on first use. The section buttons show
+    what is open. Message thread.
+*/
+class SidePanelWindows
+{
+public:
+    SidePanelWindows (PluginProcessor& processorToShow, SidePanelComponent& editorPanel, ModeButtons& modeButtons);
+    ~SidePanelWindows();
+
+    /** The full layout's section buttons: shows the section in the editor's panel, or hides the panel if the
+        section is already showing.
+    */
+    void showSidePanelSection (int section);
+
+    /** The mini layout's section buttons. */
+    void toggleAnalyzerWindow() { toggleWindow (windows[0]); }
+    void toggleSidechainWindow() { toggleWindow (windows[1]); }
+    void toggleUtilityWindow() { toggleWindow (windows[2]); }
+
+    /** On a change of layout: hides the windows and turns their buttons off. */
+    void hideWindows();
+
+    /** The panels of the windows that exist, for a change of language. */
+    std::vector<SidePanelComponent*> getWindowPanels() const;
+
+    SidePanelPopup* getWindow (int section) const;
+
+    /** Called after the editor's panel has been shown, to bring the controls that it may cover back over it. */
+    std::function<void()> onPanelShown;
+
+    int currentSidePanelSection = SidePanelComponent::analyserSection;
+
+private:
+    struct Window
+    {
+        const char* title;
+        int section;
+        juce::TextButton& button;
+        std::unique_ptr<SidePanelPopup> popup;
+        SidePanelComponent* panel = nullptr;
+        bool isOpen = false;
+    };
+
+    void toggleWindow (Window& window);
+    void linkEditorPanelAnalysers();
+    void placeBesideEditor (juce::Component& popup) const;
+
+    PluginProcessor& processor;
+    SidePanelComponent& sidePanel;
+    std::array<Window, 3> windows;
+
+    JUCE_DECLARE_NON_COPYABLE (SidePanelWindows)
+};
+
+} // namespace fendracor

@@ -1,0 +1,308 @@
+#include "Editor/PresetActions/PresetActions.h"
+
+#include "Presets/Library/PresetDocument.h"
+#include "Presets/Library/PresetListing.h"
+#include "Presets/PresetManager.h"
+#include "Processor/PluginProcessor.h"
+#include "Support/Guard.h"
+
+namespace fendracor
+{
+namespace
+{
+
+using Look = PresetDialogs::Look;
+
+/** Texts that name no preset: the menu's own items and headings, and the placeholders of older versions. */
+bool isReservedName (const juce::String& name)
+{
+    static const juce::StringArray reserved {
+        "Default preset",   juce::String (u8"✓ Factory"), "User", "Factory", "Save preset", "Save as...",
+        "Delete preset...", "(No user presets)"
+    };
+    return name.isEmpty() || name.startsWith ("Current:") || reserved.contains (name);
+}
+
+juce::String findIgnoringCase (const juce::StringArray& names, const juce::String& name)
+{
+    const auto index = names.indexOf (name.trim(), true);
+    return index >= 0 ? names[index] : juce::String();
+}
+
+} // namespace
+
+PresetActions::PresetActions (PluginProcessor& processorToSave, PresetInForce& presetInForce,
+                              PresetLoader& presetLoader, UndoHistory& history, PresetDialogs& dialogsToUse)
+    : processor (processorToSave),
+      library (processorToSave.presetManager),
+      inForce (presetInForce),
+      loader (presetLoader),
+      undo (history),
+      dialogs (dialogsToUse)
+{
+}
+
+PresetActions::~PresetActions() = default;
+
+juce::ValueTree PresetActions::makeSnapshot() const
+{
+    return captureSnapshot (processor.parameters).setProperty (PresetKey::category, PresetCategory::user, nullptr);
+}
+
+bool PresetActions::isFactoryName (const juce::String& name) const
+{
+    return findIgnoringCase (library.getFactoryPresetNames(), name).isNotEmpty();
+}
+
+//== Save ==============================================================================================================
+PresetActions::SaveTarget PresetActions::findSaveTarget (const juce::String& name) const
+{
+    if (const auto file = library.findPresetFile (name); file.existsAsFile())
+        return { file, name };
+
+    const auto root = library.getUserPresetsDirectory();
+
+    for (const auto& file : listPresetFiles (root, true))
+        if (const auto holder = readPresetName (file); holder.equalsIgnoreCase (name))
+            return { file, holder };
+
+    // Names that differ only in what a file name cannot hold share one file.
+    if (const auto plain = entryIn (root, sanitizeFileName (name) + presetFileExtension); plain.existsAsFile())
+    {
+        const auto holder = readPresetName (plain);
+        return { plain, holder.isNotEmpty() ? holder : plain.getFileName() };
+    }
+
+    return { {}, findIgnoringCase (library.getUserPresetNames(), name) };
+}
+
+bool PresetActions::write (const SaveTarget& target, const juce::String& name)
+{
+    const auto snapshot = makeSnapshot();
+    juce::Logger::writeToLog ("Saving preset: " + name
+                              + ", reverse = " + (static_cast<bool> (snapshot[ParamID::reverse]) ? "true" : "false"));
+
+    return target.file != juce::File() ? library.overwritePresetFile (target.file, name, snapshot)
+                                       : library.savePresetToFile (name, snapshot, {});
+}
+
+void PresetActions::savePreset()
+{
+    const auto name = inForce.getName().trim();
+    juce::Logger::writeToLog ("savePreset: Extracted preset name = '" + name + "'");
+
+    if (isReservedName (name))
+    {
+        dialogs.showNotice (Look::styled, "Cannot Save",
+                            "Please select a user preset to save, or use 'Save as...' from the preset menu to create a "
+                            "new preset.");
+        return;
+    }
+
+    if (isFactoryName (name))
+    {
+        dialogs.showNotice (Look::styled, "Cannot Save",
+                            "Factory presets cannot be modified. Please use 'Save as...' to create a new user preset.");
+        return;
+    }
+
+    if (! guardedOr (false, failureOf ("Save preset"), [&] { return write (findSaveTarget (name), name); }))
+    {
+        dialogs.showNotice (Look::styled, "Save Failed", "Failed to save preset.\n\nPlease check file permissions.");
+        return;
+    }
+
+    juce::Logger::writeToLog ("Preset saved successfully: " + name);
+
+    if (onPresetListChanged)
+        onPresetListChanged();
+
+    dialogs.showNotice (Look::styled, "Preset Saved", "Preset '" + name + "' has been saved successfully.");
+}
+
+void PresetActions::showSaveAsDialog()
+{
+    auto proposed = inForce.getName().trim();
+
+    if (proposed.isEmpty() || proposed == "Default preset" || proposed == PresetInForce::defaultName
+        || proposed.startsWith ("Current:"))
+        proposed = "My Preset";
+
+    dialogs.askForName (
+        "Save Preset As", "Enter preset name:", proposed,
+        [self = juce::WeakReference<PresetActions> (this)] (std::optional<juce::String> typed)
+        {
+            if (self == nullptr || ! typed.has_value())
+                return;
+
+            const auto name = typed->trim();
+
+            if (name.isEmpty())
+                self->dialogs.showNotice (Look::warning, "Invalid Name", "Preset name cannot be empty.");
+            else if (self->isFactoryName (name))
+                self->dialogs.showNotice (Look::warning, "Invalid Name",
+                                          "Cannot use a factory preset name. Please choose a different name.");
+            else
+                self->confirmOverwriteAndSave (name);
+        });
+}
+
+void PresetActions::confirmOverwriteAndSave (const juce::String& name)
+{
+    const auto target = findSaveTarget (name);
+
+    if (target.holder.isEmpty())
+    {
+        savePresetWithName (name);
+        return;
+    }
+
+    dialogs.askToConfirm (Look::question, "Preset Exists",
+                          "A preset with the name '" + target.holder
+                              + "' already exists.\n\nDo you want to overwrite it?",
+                          "Overwrite", "Cancel",
+                          [self = juce::WeakReference<PresetActions> (this), name] (bool overwrite)
+                          {
+                              if (self != nullptr && overwrite)
+                                  self->savePresetWithName (name);
+                          });
+}
+
+void PresetActions::savePresetWithName (const juce::String& name)
+{
+    const auto saved = guardedOr (false, { "Exception in savePresetWithName: ", {} },
+                                  [&] { return write (findSaveTarget (name), name); });
+
+    if (! saved)
+    {
+        dialogs.showNotice (Look::warning, "Save Failed", "Failed to save preset. Please try again.");
+        return;
+    }
+
+    juce::Logger::writeToLog ("Preset saved as: " + name);
+    inForce.setName (name);
+
+    if (onPresetListChanged)
+        onPresetListChanged();
+
+    undo.saveUndoState();
+    dialogs.showNotice (Look::information, "Preset Saved", "Preset '" + name + "' has been saved successfully.");
+}
+
+//== Delete ============================================================================================================
+void PresetActions::deletePreset()
+{
+    const auto name = inForce.getName().trim();
+    juce::Logger::writeToLog ("deletePreset: Extracted preset name = '" + name + "'");
+
+    if (isReservedName (name))
+    {
+        dialogs.showNotice (Look::styled, "Cannot Delete", "Please select a user preset to delete.");
+        return;
+    }
+
+    const auto userName = findIgnoringCase (library.getUserPresetNames(), name);
+
+    if (userName.isEmpty())
+    {
+        dialogs.showNotice (Look::styled, "Cannot Delete", "Factory presets cannot be deleted.");
+        return;
+    }
+
+    dialogs.askToConfirm (Look::styled, "Delete Preset",
+                          "Are you sure you want to delete preset '" + userName + "'?\n\nThis action cannot be undone.",
+                          "Delete", "Cancel",
+                          [self = juce::WeakReference<PresetActions> (this), userName] (bool confirmed)
+                          {
+                              if (self != nullptr)
+                                  self->deleteConfirmedPreset (userName, confirmed);
+                          });
+}
+
+void PresetActions::deleteConfirmedPreset (const juce::String& name, bool confirmed)
+{
+    if (! confirmed)
+        return;
+
+    juce::Logger::writeToLog ("Deleting user preset: " + name);
+    const auto file = library.findPresetFile (name);
+    auto deleted = false;
+
+    if (file.existsAsFile())
+        deleted = library.deletePresetFile (file);
+    else if (! library.getFactoryPresetNames().contains (name))
+        deleted = library.deletePreset (name); // A preset of an older version, kept in the preset list
+
+    if (! deleted)
+    {
+        juce::Logger::writeToLog ("Preset deletion failed: " + name);
+        dialogs.showNotice (Look::styled, "Delete Failed",
+                            "Preset '" + name
+                                + "' could not be deleted.\n\nPlease check that it still exists and "
+                                  "that its file may be changed.");
+        return;
+    }
+
+    inForce.setName (PresetInForce::defaultName);
+
+    if (onPresetListChanged)
+        onPresetListChanged();
+
+    loader.loadDefaultPreset();
+    juce::Logger::writeToLog ("Preset deletion completed: " + name);
+}
+
+//== Stepping, the folder and the factory presets ======================================================================
+void PresetActions::step (int direction)
+{
+    auto names = library.getFactoryPresetNames();
+    const auto factoryNames = names.isEmpty() ? juce::StringArray { "Default", "Vocal Gate", "Drum Gate" } : names;
+    names = factoryNames;
+    names.addArray (library.getUserPresetNames());
+
+    if (names.isEmpty())
+        return;
+
+    auto current = inForce.getName().trim();
+
+    if (current.isEmpty() || current == "Default preset")
+        current = PresetInForce::defaultName;
+
+    const auto found = names.indexOf (current, true);
+    const auto last = names.size() - 1;
+    int index = 0;
+
+    if (found >= 0)
+        index = direction < 0 ? (found == 0 ? last : found - 1) : (found == last ? 0 : found + 1);
+    else
+        index = direction < 0 ? last : std::min (1, last);
+
+    const auto target = names[index].trim();
+    juce::Logger::writeToLog ("Moving to preset at index " + juce::String (index) + ": '" + target + "'");
+
+    if (const auto factoryName = findIgnoringCase (factoryNames, target); factoryName.isNotEmpty())
+        loader.loadFactoryPreset (factoryName);
+    else
+        loader.loadUserPresetFile (target);
+}
+
+void PresetActions::openPresetsFolder() const
+{
+    const auto folder = library.getUserPresetsDirectory();
+
+    if (folder.isDirectory() || ensureDirectoryExists (folder))
+        revealFolder (folder);
+}
+
+void PresetActions::restoreFactoryPresets()
+{
+    const auto restored = library.restoreFactoryPresets();
+    dialogs.showNotice (restored ? Look::information : Look::warning, "Restore Factory Presets",
+                        restored ? "Factory presets have been restored successfully."
+                                 : "Failed to restore factory presets.");
+
+    if (onPresetListChanged)
+        onPresetListChanged();
+}
+
+} // namespace fendracor

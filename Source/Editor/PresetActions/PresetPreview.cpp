@@ -1,0 +1,155 @@
+#include "Editor/PresetActions/PresetPreview.h"
+
+#include "Editor/PresetActions/SimulatedFaderTrace.h"
+#include "Support/Guard.h"
+#include "Support/ParameterAccess.h"
+#include "Support/ParameterIDs.h"
+
+namespace fendracor
+{
+namespace
+{
+
+constexpr int ticksPerBlinkStep = 15;
+constexpr juce::int64 blinkMs = 2000, valueTextMs = 1000;
+
+} // namespace
+
+PreviewValues PreviewValues::of (const juce::ValueTree& preset)
+{
+    const auto read = [&] (const char* key, float fallback) { return getFloatFromVar (preset[key], fallback); };
+
+    return { .threshold = read (ParamID::threshold, -20.0f),
+             .range = read (ParamID::range, 0.0f),
+             .attack = read (ParamID::attack, 1.0f),
+             .hold = read (ParamID::hold, 50.0f),
+             .release = read (ParamID::release, 50.0f),
+             .curve = read (ParamID::curve, 0.0f),
+             .knee = read (ParamID::knee, 0.0f),
+             .hysteresis = read (ParamID::hysteresis, 0.0f),
+             .accent = read (ParamID::accent, 0.0f),
+             .actGain = read (ParamID::actGain, 0.0f),
+             .detect = juce::jlimit (1, 5, (int) read (ParamID::detect, 1.0f)),
+             .reverse = varToBool (preset[ParamID::reverse]) };
+}
+
+PresetPreview::PresetPreview (const PresetSource& source, PresetInForce& presetInForce, PreviewHooks hooksToUse)
+    : presets (source), inForce (presetInForce), hooks (std::move (hooksToUse))
+{
+}
+
+PresetPreview::~PresetPreview() = default;
+
+bool PresetPreview::enterPreviewMode (const juce::String& name)
+{
+    exitPreviewMode();
+
+    const auto found =
+        guardedOr (std::optional<FoundPreset>(), failureOf ("Preview mode"), [&] { return presets.fetch (name); });
+
+    if (! found.has_value())
+    {
+        juce::Logger::writeToLog ("Preview mode failed for preset: " + name);
+        return false;
+    }
+
+    previewing = true;
+    previewPresetName = name;
+    previewState = found->values;
+    inForce.setPreviewName (name);
+
+    const auto values = PreviewValues::of (previewState);
+
+    if (hooks.showPreview)
+        hooks.showPreview (values);
+
+    if (hooks.showFaderTrace)
+        hooks.showFaderTrace (simulateFaderTrace (
+            { values.threshold, values.range, values.attack, values.hold, values.release, values.curve }));
+
+    const auto startMs = juce::Time::currentTimeMillis();
+    previewBlinkCounter = 0;
+    reverseBlinkActive = values.reverse;
+    reverseBlinkPhase = false;
+    reverseBlinkStartMs = startMs;
+    showReverse (values.reverse ? ReverseLook::on : ReverseLook::off);
+
+    previewValueTextShown = true;
+    previewValueTextStartMs = startMs;
+
+    if (hooks.showPreviewValueTexts)
+        hooks.showPreviewValueTexts (true);
+
+    startTimer (tickMs);
+    juce::Logger::writeToLog ("Preview mode entered for preset: " + name);
+    return true;
+}
+
+void PresetPreview::exitPreviewMode()
+{
+    if (! previewing)
+        return;
+
+    stopTimer();
+    previewing = false;
+    previewPresetName = {};
+    reverseBlinkActive = reverseBlinkPhase = false;
+    inForce.setPreviewName ({});
+
+    if (previewValueTextShown && hooks.showPreviewValueTexts)
+        hooks.showPreviewValueTexts (false);
+
+    previewValueTextShown = false;
+    showReverse (ReverseLook::live);
+
+    if (hooks.endPreview)
+        hooks.endPreview();
+
+    juce::Logger::writeToLog ("Preview mode exited, restored to: " + inForce.getShownName());
+}
+
+void PresetPreview::tick (juce::int64 nowMs)
+{
+    if (! previewing)
+        return;
+
+    if (++previewBlinkCounter >= ticksPerBlinkStep)
+    {
+        previewBlinkCounter = 0;
+
+        if (reverseBlinkActive && nowMs - reverseBlinkStartMs >= blinkMs)
+        {
+            reverseBlinkActive = reverseBlinkPhase = false;
+            showReverse (ReverseLook::off);
+            juce::Logger::writeToLog ("Preview mode: Reverse button blinking ended - forced to OFF");
+        }
+        else if (reverseBlinkActive)
+        {
+            showReverse (reverseBlinkPhase ? ReverseLook::grey : ReverseLook::orange);
+            reverseBlinkPhase = ! reverseBlinkPhase;
+        }
+    }
+
+    if (previewValueTextShown && nowMs - previewValueTextStartMs >= valueTextMs)
+    {
+        previewValueTextShown = false;
+
+        if (hooks.showPreviewValueTexts)
+            hooks.showPreviewValueTexts (false);
+
+        juce::Logger::writeToLog ("Preview value text display ended - back to live values");
+    }
+}
+
+void PresetPreview::timerCallback()
+{
+    tick (juce::Time::currentTimeMillis());
+}
+
+void PresetPreview::showReverse (ReverseLook look) const
+{
+    if (hooks.showReverseLook)
+        hooks.showReverseLook (look);
+}
+
+} // namespace fendracor

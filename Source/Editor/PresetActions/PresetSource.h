@@ -1,0 +1,51 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <optional>
+
+namespace fendracor
+{
+
+class PresetManager;
+
+/** A flag as preset files and snapshots hold it: a boolean, a number other than 0, or "true", "1" or "yes". */
+bool varToBool (const juce::var& value);
+
+/** A copy of the parameter state's values as one tree whose properties are the parameter IDs. */
+juce::ValueTree flattenParameterState (const juce::ValueTree& state);
+
+/** Where a preset was found. */
+enum class PresetOrigin
+{
+    factory,
+    userFile,
+    presetList
+};
+
+struct FoundPreset
+{
+    juce::ValueTree values; ///< Parameter IDs with plain values
+    PresetOrigin origin;
+};
+
+/** Finds presets by their exact names in the library, the way every load and preview does: a factory preset first,
+    then the user's preset file, then the library's preset list. Message thread.
+*/
+class PresetSource
+{
+public:
+    explicit PresetSource (PresetManager& library) : presetManager (library) {}
+
+    bool isFactoryPreset (const juce::String& name) const;
+
+    /** Nothing when no store has a readable preset of that name. */
+    std::optional<FoundPreset> fetch (const juce::String& name) const;
+
+    /** Like fetch, but only among the user's presets. */
+    std::optional<FoundPreset> fetchUserPreset (const juce::String& name) const;
+
+    PresetManager& presetManager;
+};
+
+} // namespace fendracor

@@ -1,0 +1,197 @@
+#include "SidePanel/Notices/ServerMessage.h"
+
+#include "Support/Guard.h"
+#include "Support/SafeRead.h"
+#include "Support/WebLinks.h"
+
+namespace fendracor
+{
+namespace
+{
+
+constexpr auto lastCheckKey = "GlobalLastMessageCheckTime", shownKey = "GlobalMessagePopupShown";
+constexpr double hoursBetweenBatches = 24.0;
+constexpr int ticksBetweenFetches = 1800;
+
+void log (const juce::String& text)
+{
+    juce::Logger::writeToLog ("Server messages: " + text);
+}
+
+/** JUCE's own conversion to int is undefined for a number out of range. */
+int toPriority (const juce::var& value)
+{
+    if (value.isDouble() || value.isInt64())
+    {
+        const auto number = (double) value;
+        using Limits = std::numeric_limits<int>;
+        return std::isfinite (number) ? (int) std::clamp (number, (double) Limits::min(), (double) Limits::max()) : 0;
+    }
+
+    return value.isString() ? value.toString().getIntValue() : (int) value;
+}
+
+juce::String toText (const juce::var& value)
+{
+    return value.isString() || value.isInt() || value.isInt64() || value.isDouble() || value.isBool() ? value.toString()
+                                                                                                      : juce::String();
+}
+
+ServerMessage toMessage (const juce::var& element)
+{
+    ServerMessage message;
+
+    // JUCE counts an array as an object too.
+    if (element.getDynamicObject() == nullptr)
+        return message;
+
+    message.id = toText (element["id"]);
+    message.title = toText (element["title"]);
+    message.content = toText (element["content"]);
+    message.link = toText (element["link"]);
+    message.date = toText (element["date"]);
+    message.isUpdate = (bool) element["isUpdate"];
+    message.isImportant = (bool) element["isImportant"];
+    message.priority = toPriority (element["priority"]);
+    return message;
+}
+
+juce::String popupIdsOf (const ServerMessages& messages)
+{
+    juce::String ids;
+
+    for (const auto& message : messages)
+        if (message.wantsPopup())
+            ids << message.id << ",";
+
+    return ids;
+}
+
+} // namespace
+
+juce::String serverMessagesEndpoint (const juce::String& siteAddress)
+{
+    return pageOnSite (siteAddress, "/wp-json/quentaro/v1/messages");
+}
+
+std::optional<ServerMessages> parseServerMessages (std::string_view utf8)
+{
+    return guardedOr<std::optional<ServerMessages>> (
+        std::nullopt, { "Server messages parse error: ", "Server messages: Unknown parse error" },
+        [&]() -> std::optional<ServerMessages>
+        {
+            if (utf8.size() > maxServerResponseBytes)
+            {
+                log ("Response too large (" + juce::String ((juce::int64) utf8.size()) + " bytes), ignored");
+                return std::nullopt;
+            }
+
+            const auto document = parseJsonSafely (utf8);
+
+            if (! document.has_value() || document->getDynamicObject() == nullptr)
+            {
+                log ("Invalid JSON response");
+                return std::nullopt;
+            }
+
+            if (! (bool) (*document)["success"])
+            {
+                log ("Server returned success=false or invalid response");
+                return std::nullopt;
+            }
+
+            const auto* elements = (*document)["messages"].getArray();
+
+            if (elements == nullptr)
+            {
+                log ("No messages array in response");
+                return std::nullopt;
+            }
+
+            ServerMessages messages;
+
+            for (const auto& element : *elements)
+                messages.push_back (toMessage (element));
+
+            // Stable, so that of equal priorities the server's first comes first.
+            std::ranges::stable_sort (messages, std::greater(), &ServerMessage::priority);
+            return messages;
+        });
+}
+
+juce::String serverMessageText (const ServerMessages& messages)
+{
+    juce::StringArray texts;
+
+    for (const auto& message : messages)
+    {
+        if (message.title.isEmpty())
+            continue;
+
+        auto text = "[Server] " + message.title;
+
+        if (message.content.isNotEmpty() && message.content != message.title
+            && ! message.content.contains (message.title))
+            text << ": " << message.content;
+
+        texts.add (text);
+    }
+
+    return texts.joinIntoString (" | ");
+}
+
+ServerMessagePopup popupFor (const ServerMessage& message)
+{
+    ServerMessagePopup popup;
+    popup.title = juce::String::fromUTF8 (message.isUpdate      ? "🔄 Update Available"
+                                          : message.isImportant ? "⚠️ Important Notice"
+                                                                : "📢 Fendracor Notice");
+    popup.message = message.title;
+
+    if (message.content.isNotEmpty())
+        popup.message << "\n\n" << message.content;
+
+    popup.link = "Visit our forum for more information:";
+
+    if (isWebAddress (message.link))
+        popup.link << "\n" << message.link;
+
+    return popup;
+}
+
+std::optional<ServerMessage> takeServerMessagePopup (const ServerMessages& messages, SettingsFile& settings,
+                                                     juce::int64 nowMs)
+{
+    const auto ids = popupIdsOf (messages);
+    const auto lastBatch = (juce::int64) settings.getValue (lastCheckKey, "0").getLargeIntValue();
+
+    if ((double) (nowMs - lastBatch) / 3600000.0 < hoursBetweenBatches || settings.getValue (shownKey) == ids)
+    {
+        log ("No new messages or already shown, popups skipped");
+        return std::nullopt;
+    }
+
+    settings.setValue (shownKey, ids);
+    settings.saveIfNeeded();
+    settings.setValue (lastCheckKey, nowMs);
+    settings.saveIfNeeded();
+    log ("New messages detected, popups shown globally");
+
+    // The list is sorted, so the first that wants a popup has the highest priority. Each popup would replace the
+    // one before it, so it is the only one shown.
+    const auto first = std::ranges::find_if (messages, &ServerMessage::wantsPopup);
+    return first != messages.end() ? std::optional (*first) : std::nullopt;
+}
+
+bool countTickTowardsServerFetch()
+{
+    static std::atomic<int> ticks { 0 };
+
+    if (++ticks < ticksBetweenFetches)
+        return false;
+
+    ticks = 0;
+    return true;
+}
+
+} // namespace fendracor

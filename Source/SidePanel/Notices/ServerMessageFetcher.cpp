@@ -1,0 +1,158 @@
+#include "SidePanel/Notices/ServerMessageFetcher.h"
+
+#include "Support/Guard.h"
+
+namespace fendracor
+{
+namespace
+{
+
+void log (const juce::String& text)
+{
+    juce::Logger::writeToLog ("Server messages: " + text);
+}
+
+} // namespace
+
+ServerMessageFetcher::ServerMessageFetcher (std::function<void (ServerMessages)> onMessagesFetched)
+    : Thread ("Fendracor server messages"), onFetched (std::move (onMessagesFetched))
+{
+}
+
+ServerMessageFetcher::~ServerMessageFetcher()
+{
+    stop();
+}
+
+void ServerMessageFetcher::startServerMessageFetch (const juce::String& endpoint)
+{
+    if (endpoint.isEmpty())
+        return;
+
+    if (isThreadRunning() || fetchInProgress)
+    {
+        log ("Thread already running, skipping initialization");
+        return;
+    }
+
+    endpointAddress = endpoint;
+    startThread (Priority::background);
+}
+
+void ServerMessageFetcher::stop()
+{
+    signalThreadShouldExit();
+
+    {
+        const std::scoped_lock lock (streamLock);
+
+        if (openStream != nullptr)
+            openStream->cancel();
+    }
+
+    stopThread (-1);
+}
+
+void ServerMessageFetcher::run()
+{
+    if (fetchInProgress.exchange (true))
+    {
+        log ("Fetch already in progress, skipping");
+        return;
+    }
+
+    guarded ({ "Server messages error: ", "Server messages: Unknown error occurred" },
+             [this] { fetchServerMessages(); });
+    fetchInProgress = false;
+}
+
+void ServerMessageFetcher::fetchServerMessages()
+{
+    log ("Fetching from " + endpointAddress);
+    const auto text = download();
+
+    if (! text.has_value() || threadShouldExit())
+        return;
+
+    if (text->empty())
+    {
+        log ("Empty response from server");
+        return;
+    }
+
+    log ("Received response length: " + juce::String ((juce::int64) text->size()));
+    auto messages = parseServerMessages (*text);
+
+    if (! messages.has_value())
+        return;
+
+    log ("Successfully loaded " + juce::String ((int) messages->size()) + " messages");
+
+    juce::MessageManager::callAsync (
+        [weak = self, list = std::move (*messages)]() mutable
+        {
+            if (auto* fetcher = weak.get(); fetcher != nullptr && ! fetcher->threadShouldExit())
+                fetcher->onFetched (std::move (list));
+        });
+}
+
+std::optional<std::string> ServerMessageFetcher::download()
+{
+    juce::WebInputStream stream (juce::URL (endpointAddress), false);
+    stream.withConnectionTimeout (connectionTimeoutMs).withNumRedirectsToFollow (5);
+
+    {
+        // Registered before it connects, so that stop() can cut it short from here on.
+        const std::scoped_lock lock (streamLock);
+
+        if (threadShouldExit())
+            return std::nullopt;
+
+        openStream = &stream;
+    }
+
+    const juce::ScopeGuard unregister { [this]
+                                        {
+                                            const std::scoped_lock lock (streamLock);
+                                            openStream = nullptr;
+                                        } };
+
+    if (! stream.connect (nullptr))
+    {
+        const auto status = stream.getStatusCode();
+        log ("Failed to create input stream (status: " + juce::String (status) + ")");
+
+        if (status != 0)
+            log ("HTTP error code: " + juce::String (status));
+
+        return std::nullopt;
+    }
+
+    log ("Connection successful, status code: " + juce::String (stream.getStatusCode()));
+
+    std::string text;
+    std::array<char, 16384> buffer;
+
+    while (! threadShouldExit())
+    {
+        const auto numRead = stream.read (buffer.data(), (int) buffer.size());
+
+        if (numRead <= 0)
+            break;
+
+        text.append (buffer.data(), (size_t) numRead);
+
+        if (text.size() > maxServerResponseBytes)
+        {
+            log ("Response larger than " + juce::String ((juce::int64) maxServerResponseBytes) + " bytes, ignored");
+            return std::nullopt;
+        }
+    }
+
+    if (threadShouldExit() || stream.isError())
+        return std::nullopt;
+
+    return text;
+}
+
+} // namespace fendracor

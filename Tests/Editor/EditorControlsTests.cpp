@@ -1,0 +1,202 @@
+#include "Editor/OpenEditor.h"
+#include "Harness/Gestures.h"
+#include "Harness/Rig.h"
+#include "Settings/GlobalSettings.h"
+#include "Support/ParameterIDs.h"
+
+namespace fendracor
+{
+namespace
+{
+
+/** Counts what reaches the host: each change of a parameter and each gesture. */
+struct HostRecorder : juce::AudioProcessorListener
+{
+    explicit HostRecorder (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
+    {
+        processor.addListener (this);
+    }
+
+    ~HostRecorder() override { processor.removeListener (this); }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+    {
+        changed.add (nameOf (index));
+    }
+
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
+    {
+        gestures.add (nameOf (index));
+    }
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    juce::String nameOf (int index) const
+    {
+        return dynamic_cast<juce::RangedAudioParameter*> (processor.getParameters()[index])->getParameterID();
+    }
+
+    juce::AudioProcessor& processor;
+    juce::StringArray changed, gestures;
+};
+
+TEST (EditorControls, ControlsFollowWhateverChangesTheProcessor)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    const auto state = rig.saveState();
+
+    rig.set ({ { ParamID::detect, 5 }, { ParamID::reverse, 1 }, { ParamID::threshold, -33 } });
+    rig.processor.saturationMode = SaturationMode::saturation;
+    rig.processor.ambienceWetLevel = 0.7f;
+    pumpMessages (150);
+
+    EXPECT_EQ (editor->knobRow.detectionSwitch.getValue(), 5.0);
+    EXPECT_TRUE (editor->modeButtons.reverseButton.getToggleState());
+    EXPECT_NEAR (editor->knobRow.getKnob (KnobRow::threshold).getValue(), -33.0, 1.0e-4);
+    EXPECT_EQ (editor->knobRow.aGainMode.aGainModeButton.getButtonText(), "S");
+    EXPECT_EQ (editor->knobRow.getKnob (KnobRow::aGain).getMaximum(), 10.0);
+    EXPECT_NEAR (editor->knobRow.getKnob (KnobRow::ambience).getValue(), 7.0, 1.0e-5);
+
+    rig.restoreState (state);
+    rig.set (ParamID::miniMode, 1);
+    pumpMessages (150);
+
+    EXPECT_EQ (editor->knobRow.detectionSwitch.getValue(), 1.0);
+    EXPECT_FALSE (editor->modeButtons.reverseButton.getToggleState());
+    EXPECT_NEAR (editor->knobRow.getKnob (KnobRow::threshold).getValue(), -12.0, 1.0e-4);
+    EXPECT_EQ (editor->getHeight(), 180);
+    EXPECT_TRUE (editor->presetBar.miniButton.getToggleState());
+}
+
+TEST (EditorControls, TheEditorWritesThroughTheParameterObjects)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    HostRecorder host (rig.processor);
+
+    click (editor->modeButtons.reverseButton);
+    editor->knobRow.detectionSwitch.setValue (2.0, juce::sendNotificationSync);
+    click (editor->presetBar.miniButton);
+    GlobalSettings::getInstance().setAdvancedOnly (true);
+
+    for (const auto* id : { ParamID::reverse, ParamID::detect, ParamID::miniMode, ParamID::advancedOnly })
+    {
+        EXPECT_TRUE (host.changed.contains (id)) << id;
+        EXPECT_TRUE (host.gestures.contains (id)) << id;
+    }
+
+    EXPECT_EQ (rig.get (ParamID::reverse), 1.0f);
+    EXPECT_EQ (rig.get (ParamID::detect), 2.0f);
+    EXPECT_EQ (rig.processor.currentDetectionMode, DetectionMode::chunkPeak);
+    EXPECT_EQ (rig.get (ParamID::miniMode), 1.0f);
+    EXPECT_EQ (rig.get (ParamID::advancedOnly), 1.0f);
+
+    // The project keeps them.
+    Rig reopened;
+    reopened.restoreState (rig.saveState());
+
+    for (const auto* id : { ParamID::reverse, ParamID::detect, ParamID::miniMode, ParamID::advancedOnly })
+        EXPECT_EQ (reopened.get (id), rig.get (id)) << id;
+}
+
+TEST (EditorControls, TheAGainModeRemembersAValueForLinearAndOneForTheDriveModes)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    auto& knob = editor->knobRow.getKnob (KnobRow::aGain);
+    auto& mode = editor->knobRow.aGainMode.aGainModeButton;
+    click (editor->modeButtons.basicButton);
+
+    knob.setValue (-7.0, juce::sendNotificationSync);
+    juce::StringArray seen;
+
+    for (const auto driveValue : { 3.0, 0.0, 0.0 })
+    {
+        click (mode);
+
+        if (driveValue > 0.0)
+            knob.setValue (driveValue, juce::sendNotificationSync);
+
+        pumpMessages (20);
+        seen.add (mode.getButtonText() + " " + juce::String (knob.getValue(), 1) + " "
+                  + juce::String (rig.get (ParamID::actGain), 1) + " " + juce::String (rig.processor.saturationMode));
+    }
+
+    EXPECT_EQ (seen.joinIntoString (", "), "S 3.0 3.0 1, O 3.0 3.0 2, L -7.0 -7.0 0");
+
+    // A change of language keeps both the letter and the value.
+    click (mode);
+    GlobalSettings::getInstance().setLanguageIndex (Language::japanese);
+    pumpMessages (20);
+    EXPECT_EQ (mode.getButtonText(), "S");
+    EXPECT_NEAR (rig.get (ParamID::actGain), 3.0f, 1.0e-4f);
+    EXPECT_EQ (editor->knobRow.getCaption (KnobRow::aGain).getText(), juce::String::fromUTF8 ("サチュレーション"));
+}
+
+TEST (EditorControls, BasicGreysOutTheKnobRowUntilAdvanced)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    auto& basic = editor->modeButtons.basicButton;
+    auto& knob = editor->knobRow.getKnob (KnobRow::range);
+
+    EXPECT_FALSE (knob.isEnabled());
+    EXPECT_FLOAT_EQ (knob.getAlpha(), 0.4f);
+
+    click (basic);
+    EXPECT_TRUE (knob.isEnabled());
+    EXPECT_EQ (basic.getButtonText(), "ADVANCED");
+    EXPECT_TRUE (rig.processor.faderIsAdvanced);
+
+    click (basic);
+    EXPECT_FALSE (knob.isEnabled());
+    EXPECT_EQ (basic.getButtonText(), "BASIC");
+}
+
+TEST (EditorControls, AClickOnTheBackgroundLeavesTheKeysWithTheEditor)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+    editor->grabKeyboardFocus();
+
+    const juce::Point<float> background (600.0f, 575.0f);
+    editor->mouseDown (mouseEventAt (*editor, background, background));
+    pumpMessages (20);
+
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    EXPECT_TRUE (focused == nullptr || focused == editor.get() || isDisplayed (*focused));
+    EXPECT_FALSE (editor->presetBar.newPresetNameEditor.hasKeyboardFocus (false));
+
+    LogCapture log;
+    EXPECT_TRUE (editor->keyPressed (
+        juce::KeyPress ('Z', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_TRUE (log.contains ("Redo requested"));
+    EXPECT_FALSE (editor->keyPressed (juce::KeyPress ('Q', {}, 'q')));
+}
+
+TEST (EditorControls, ThePresetBarIsBuiltOnceWhateverTheOrder)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor, false);
+    editor->buildPresetBar();
+    const auto children = editor->getNumChildComponents();
+    editor->buildPresetBar();
+    ASSERT_TRUE (pumpUntil ([&] { return editor->isInitialised; }));
+    pumpMessages (50);
+
+    EXPECT_GT (editor->getNumChildComponents(), children);
+
+    for (auto* component : std::initializer_list<juce::Component*> {
+             &editor->presetBar.miniButton, &editor->presetBar.presetComboBox, &editor->presetBar.defaultPresetButton,
+             &editor->toolBar.infoButton, &editor->toolBar.hintButton, &editor->toolBar.ambienceButton })
+        EXPECT_TRUE (isDisplayed (*component)) << component->getName();
+
+    click (editor->presetBar.miniButton);
+    EXPECT_TRUE (editor->isMiniMode);
+}
+
+} // namespace
+} // namespace fendracor

@@ -1,0 +1,51 @@
+#include "Editor/PresetActions/PresetBarController.h"
+#include "Harness/PresetHome.h"
+#include "Processor/PluginProcessor.h"
+
+namespace fendracor
+{
+namespace
+{
+
+int openModalWindows()
+{
+    return juce::ModalComponentManager::getInstance()->getNumModalComponents();
+}
+
+TEST (WindowPresetDialogs, ClosingTheWindowDuringSaveAsOrDeleteIsSafe)
+{
+    PresetHome home;
+    PresetManager library { home.folders };
+    PluginProcessor processor { library };
+    ASSERT_TRUE (library.savePresetToFile ("Mine", captureSnapshot (processor.parameters), {}));
+    const auto file = library.findPresetFile ("Mine");
+
+    juce::Component window;
+    window.setSize (600, 400);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    std::function<void (bool)> heldAnswer;
+    const auto keepQuestion = [&] (const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                                   std::function<void (bool)> onResult) { heldAnswer = std::move (onResult); };
+
+    auto bar = std::make_unique<PresetBarController> (
+        processor, std::make_unique<WindowPresetDialogs> (window, nullptr, keepQuestion), PresetBarHooks {});
+    bar->inForce.setName ("Mine");
+
+    bar->actions.deletePreset();
+    ASSERT_TRUE (heldAnswer != nullptr);
+    bar->actions.showSaveAsDialog();
+    EXPECT_EQ (openModalWindows(), 1);
+
+    bar.reset();
+    pumpMessages (100);
+    EXPECT_EQ (openModalWindows(), 0);
+
+    heldAnswer (true); // The user answers a question whose window has gone.
+    pumpMessages (50);
+    EXPECT_TRUE (file.existsAsFile());
+}
+
+} // namespace
+} // namespace fendracor

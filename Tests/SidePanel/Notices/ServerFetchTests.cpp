@@ -1,0 +1,100 @@
+#include "Editor/OpenEditor.h"
+#include "Harness/Rig.h"
+#include "Settings/GlobalSettings.h"
+#include "SidePanel/Notices/LoopbackServer.h"
+#include "SidePanel/Notices/ServerMessageFetcher.h"
+
+namespace fendracor
+{
+namespace
+{
+
+using Behaviour = LoopbackServer::Behaviour;
+
+constexpr auto twoNotices = R"({"success": true, "messages": [
+    {"id": "n1", "title": "Minor", "content": "Details", "priority": 1, "isUpdate": true},
+    {"id": "n2", "title": "Major", "content": "Major news", "priority": 5, "isImportant": true,
+     "link": "https://example.org/news"}]})";
+
+void useSite (const juce::String& address)
+{
+    GlobalSettings::getInstance().globalSiteAddress = address;
+}
+
+TEST (ServerFetch, AnOpenedEditorShowsTheNoticesAndTheMostImportantPopup)
+{
+    LoopbackServer server (Behaviour::answer, twoNotices);
+    useSite (server.address());
+    Rig rig;
+    OpenEditor editor (rig.processor);
+
+    ASSERT_TRUE (pumpUntil ([&] { return editor->noticeBar.messageLabel.getMessage().isNotEmpty(); }));
+    EXPECT_EQ (editor->noticeBar.messageLabel.getMessage(), "[Server] Major | [Server] Minor: Details");
+    ASSERT_TRUE (pumpUntil ([&] { return editor->dialogs.getOpenDialog() != nullptr; }));
+    pumpMessages (100);
+
+    auto* dialog = editor->dialogs.getOpenDialog();
+    EXPECT_TRUE (dialog->isOnDesktop());
+    EXPECT_EQ (server.requests(), 1);
+
+    // Another editor the same day shows the notices but no popup.
+    Rig other;
+    OpenEditor second (other.processor);
+    ASSERT_TRUE (pumpUntil ([&] { return second->noticeBar.messageLabel.getMessage().isNotEmpty(); }));
+    pumpMessages (200);
+    EXPECT_EQ (second->dialogs.getOpenDialog(), nullptr);
+}
+
+TEST (ServerFetch, ABadServerShowsNothing)
+{
+    for (const auto& [behaviour, body] : { std::pair { Behaviour::answer, "<html>not json</html>" },
+                                           { Behaviour::answer, "" },
+                                           { Behaviour::refuse, "" },
+                                           { Behaviour::endless, "" } })
+    {
+        LoopbackServer server (behaviour, body);
+        useSite (server.address());
+        LogCapture log;
+        Rig rig;
+        OpenEditor editor (rig.processor);
+
+        ASSERT_TRUE (pumpUntil ([&] { return server.requests() > 0 && ! editor->serverNotices.isFetching(); }))
+            << (int) behaviour;
+        pumpMessages (100);
+        EXPECT_EQ (editor->noticeBar.messageLabel.getMessage(), "");
+        EXPECT_EQ (editor->dialogs.getOpenDialog(), nullptr);
+        EXPECT_FALSE (log.contains ("Successfully loaded"));
+    }
+}
+
+TEST (ServerFetch, ClosingDuringAFetchReturnsAtOnce)
+{
+    for (const auto behaviour : { Behaviour::silent, Behaviour::endless })
+    {
+        LoopbackServer server (behaviour);
+        useSite (server.address());
+        Rig rig;
+        OpenEditor editor (rig.processor);
+        ASSERT_TRUE (pumpUntil ([&] { return server.requests() > 0 && editor->serverNotices.isFetching(); }));
+
+        // Well inside the connection's time-out, which is what a close would wait without the cancel.
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        editor.close();
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, ServerMessageFetcher::connectionTimeoutMs / 2.0);
+    }
+}
+
+TEST (ServerFetch, WithoutASiteThereIsNoFetchAndNoThread)
+{
+    useSite ({});
+    LogCapture log;
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    pumpMessages (200);
+
+    EXPECT_FALSE (editor->serverNotices.isFetching());
+    EXPECT_FALSE (log.contains ("Server messages"));
+}
+
+} // namespace
+} // namespace fendracor
