@@ -8,43 +8,20 @@ namespace
 {
 
 // Values that parsers read as something else than the writer meant, or not at all.
-constexpr std::array<std::string_view, 30> edgeValues { "nan",
-                                                        "-nan",
-                                                        "NaN",
-                                                        "inf",
-                                                        "-inf",
-                                                        "Infinity",
-                                                        "1e39",
-                                                        "-1e39",
-                                                        "1e309",
-                                                        "-1e309",
-                                                        "1e-320",
-                                                        "3.4028236e38",
-                                                        "2147483648",
-                                                        "-2147483648",
-                                                        "9223372036854775808",
-                                                        "99999999999999999999999",
-                                                        "-0",
-                                                        "0x7fffffff",
-                                                        "",
-                                                        " ",
-                                                        "1,5",
-                                                        "+",
-                                                        "1e",
-                                                        ".",
-                                                        "true",
-                                                        "base64:AAAA",
-                                                        "base64:////",
-                                                        "&#0;",
-                                                        "&#x110000;",
-                                                        "&amp;&lt;" };
+// clang-format off
+constexpr std::array<std::string_view, 31> edgeValues {
+    "nan", "-nan", "NaN", "inf", "-inf", "Infinity", "1e39", "-1e39", "1e309", "-1e309", "1e-320", "3.4028236e38",
+    "2147483648", "-2147483648", "9223372036854775808", "-9223372036854775808", "99999999999999999999999", "-0",
+    "0x7fffffff", "", " ", "1,5", "+", "1e", ".", "true", "base64:AAAA", "base64:////", "&#0;", "&#x110000;",
+    "&amp;&lt;"
+};
 
 // Pieces of markup, of the JSON that the server speaks, and of broken UTF-8.
 constexpr std::array<std::string_view, 24> fragments {
-    "<",        ">",          "\"",   "'",         "&",        "&#",           "&bogus;",  "/>",
-    "<PRESET>", "</PRESETS>", "<!--", "<![CDATA[", "<?xml ?>", "<!DOCTYPE x>", "{",        "}",
-    "[",        "]",          ",",    ":",         "\\u0000",  "\xef\xbb\xbf", "\xc0\x80", "\xed\xa0\x80"
+    "<", ">", "\"", "'", "&", "&#", "&bogus;", "/>", "<PRESET>", "</PRESETS>", "<!--", "<![CDATA[", "<?xml ?>",
+    "<!DOCTYPE x>", "{", "}", "[", "]", ",", ":", "\\u0000", "\xef\xbb\xbf", "\xc0\x80", "\xed\xa0\x80"
 };
+// clang-format on
 
 } // namespace
 
