@@ -57,12 +57,13 @@ TEST (MessagePopup, OneAtATimeAndClosedByItsOwnButtons)
     {
         const BrowserRecorder browser;
         popup.show ("Notice", "Text", "Detail");
-        auto& window = *popup.getWindow();
-        ASSERT_TRUE (window.isCurrentlyModal());
+        // The popup deletes a closed window soon after the click, maybe before the click has returned.
+        const juce::Component::SafePointer<juce::DocumentWindow> window (popup.getWindow());
+        ASSERT_TRUE (window->isCurrentlyModal());
 
-        click (buttonNamed (window, caption));
+        click (buttonNamed (*window, caption));
         EXPECT_FALSE (popup.isShowing()) << caption;
-        EXPECT_FALSE (window.isVisible()) << caption;
+        EXPECT_TRUE (window == nullptr || ! window->isVisible()) << caption;
     }
 
     pumpMessages (50);
