@@ -62,32 +62,35 @@ public:
         }
     }
 
+    /** Part of the gesture in progress, or else a whole gesture of its own. A slider's double-click sets its
+        value inside a drag gesture of its own, with no mouse button down.
+    */
     void set (float value)
     {
-        if (attachment != nullptr)
+        if (attachment == nullptr)
+            return;
+
+        if (isInGesture)
+            attachment->setValueAsPartOfGesture (value);
+        else
             attachment->setValueAsCompleteGesture (value);
     }
 
     void begin()
     {
-        if (attachment != nullptr)
+        if (attachment != nullptr && ! std::exchange (isInGesture, true))
             attachment->beginGesture();
-    }
-
-    void setDuringGesture (float value)
-    {
-        if (attachment != nullptr)
-            attachment->setValueAsPartOfGesture (value);
     }
 
     void end()
     {
-        if (attachment != nullptr)
+        if (attachment != nullptr && std::exchange (isInGesture, false))
             attachment->endGesture();
     }
 
 private:
     std::unique_ptr<juce::ParameterAttachment> attachment;
+    bool isInGesture = false;
 };
 
 UtilitySection::UtilitySection (juce::AudioProcessorValueTreeState& state, PluginProcessor* processorToUse,
@@ -238,15 +241,7 @@ void UtilitySection::onBufferSizeChanged()
 void UtilitySection::onFaderOpacityChanged()
 {
     guarded (failureOf ("SidePanelComponent faderOpacitySlider onValueChange"),
-             [this]
-             {
-                 const auto value = (float) faderOpacitySlider.getValue();
-
-                 if (faderOpacitySlider.isMouseButtonDown())
-                     faderOpacity->setDuringGesture (value);
-                 else
-                     faderOpacity->set (value);
-             });
+             [this] { faderOpacity->set ((float) faderOpacitySlider.getValue()); });
 }
 
 void UtilitySection::showDensity (float value)
