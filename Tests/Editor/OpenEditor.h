@@ -22,8 +22,14 @@ public:
 
     ~OpenEditor() { close(); }
 
-    /** As the host does when the window closes. */
-    void close() { delete std::exchange (editor, nullptr); }
+    /** As the host does when the window closes: the processor lets go of the editor first. */
+    void close()
+    {
+        if (editor != nullptr)
+            processor.editorBeingDeleted (editor);
+
+        delete std::exchange (editor, nullptr);
+    }
 
     PluginEditor* operator->() const { return editor; }
     PluginEditor& operator*() const { return *editor; }
