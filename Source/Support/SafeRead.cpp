@@ -29,12 +29,15 @@ juce::String toString (std::string_view utf8)
     return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
 }
 
-bool isShallowJson (std::string_view text)
+/** Calls visit (index) for each character outside the quotes, until it returns false. False then, or if a quote is
+    left open.
+*/
+template <typename Visit>
+bool visitUnquoted (std::string_view text, Visit visit)
 {
-    int depth = 0;
     char openQuote = 0;
 
-    for (size_t i = 0; i < text.size() && depth <= maxDocumentDepth; ++i)
+    for (size_t i = 0; i < text.size(); ++i)
     {
         const auto c = text[i];
 
@@ -47,13 +50,62 @@ bool isShallowJson (std::string_view text)
         }
         else if (c == '"' || c == '\'') // JUCE's parser takes both as quotes
             openQuote = c;
-        else if (c == '[' || c == '{')
-            ++depth;
-        else if (c == ']' || c == '}')
-            --depth;
+        else if (! visit (i))
+            return false;
     }
 
-    return depth == 0 && openQuote == 0;
+    return openQuote == 0;
+}
+
+bool isShallowJson (std::string_view text)
+{
+    int depth = 0;
+
+    const auto isShallow =
+        visitUnquoted (text,
+                       [&] (size_t i)
+                       {
+                           depth += text[i] == '[' || text[i] == '{' ? 1 : text[i] == ']' || text[i] == '}' ? -1 : 0;
+                           return depth <= maxDocumentDepth;
+                       });
+
+    return isShallow && depth == 0;
+}
+
+/** JUCE's parser reads the digits before a number's point into an int64 and those of its exponent into an int,
+    with no check for overflow, and asserts on a minus sign that no digit follows.
+*/
+bool hasNumbersThatJuceCanRead (std::string_view text)
+{
+    constexpr size_t maxDigits = 18, maxExponentDigits = 4;
+    const auto isDigit = [] (char c) { return c >= '0' && c <= '9'; };
+    const auto isExponentMark = [] (char c) { return c == 'e' || c == 'E'; };
+    size_t runStart = 0, digits = 0;
+
+    return visitUnquoted (text,
+                          [&] (size_t i)
+                          {
+                              if (! isDigit (text[i]))
+                              {
+                                  digits = 0;
+
+                                  if (text[i] != '-')
+                                      return true;
+
+                                  const auto next = text.find_first_not_of (" \t\r\n", i + 1);
+                                  return next != std::string_view::npos && isDigit (text[next]);
+                              }
+
+                              if (digits++ == 0)
+                                  runStart = i;
+
+                              const auto before = runStart > 0 ? text[runStart - 1] : ' ';
+                              const auto isSign = before == '+' || before == '-';
+                              const auto isExponent =
+                                  isExponentMark (before)
+                                  || (isSign && runStart > 1 && isExponentMark (text[runStart - 2]));
+                              return before == '.' || digits <= (isExponent ? maxExponentDigits : maxDigits);
+                          });
 }
 
 } // namespace
@@ -118,8 +170,8 @@ std::optional<juce::var> parseJsonSafely (std::string_view utf8)
     const auto text = acceptText (utf8);
     juce::var result;
 
-    if (! text.has_value() || ! isShallowJson (*text) || juce::JSON::parse (toString (*text), result).failed()
-        || result.isVoid())
+    if (! text.has_value() || ! isShallowJson (*text) || ! hasNumbersThatJuceCanRead (*text)
+        || juce::JSON::parse (toString (*text), result).failed() || result.isVoid())
         return {};
 
     return result;

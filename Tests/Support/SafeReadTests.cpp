@@ -56,6 +56,18 @@ TEST (SafeRead, LimitsTheDepthOfJsonButNotOfItsStrings)
     EXPECT_EQ ((*json)["a"].toString().length(), 501);
 }
 
+TEST (SafeRead, RefusesJsonNumbersThatJucesParserWouldOverflow)
+{
+    for (const auto* json :
+         { R"([999999999999999999, -999999999999999999, 1.5e308, 1e-0300, 0.12345678901234567890123])",
+           R"({"a": - 7, "b": "-", "c": "12345678901234567890", "d": 1E+12})" })
+        EXPECT_TRUE (parseJsonSafely (json).has_value()) << json;
+
+    for (const auto* json : { "[9999999999999999999]", "[-9223372036854775808]", "[12345678901234567890.5]",
+                              "[1e99999]", "[1E-12345]", "[-]", "[-x]", "{\"a\": -}", "[1, -\n]" })
+        EXPECT_FALSE (parseJsonSafely (json).has_value()) << json;
+}
+
 TEST (SafeRead, ReadsTheNumberAtTheStartOfATextAndOnlyAFiniteOne)
 {
     const std::pair<std::string, std::optional<double>> cases[] {
