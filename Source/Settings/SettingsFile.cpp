@@ -71,11 +71,15 @@ bool SettingsFile::load()
 {
     const auto root = readXmlFile (file);
 
-    if (root == nullptr || ! root->hasTagName (rootTag) || root->getNumChildElements() > maxKeys)
+    // Tags match in any case, as JUCE's own reader has it, but without its search, which asserts on such a match.
+    const auto isTagged = [] (const juce::XmlElement& element, const char* tag)
+    { return element.getTagName().equalsIgnoreCase (tag); };
+
+    if (root == nullptr || ! isTagged (*root, rootTag) || root->getNumChildElements() > maxKeys)
         return false;
 
-    for (const auto* entry : root->getChildWithTagNameIterator ("VALUE"))
-        if (const auto& key = entry->getStringAttribute ("name"); key.isNotEmpty())
+    for (const auto* entry : root->getChildIterator())
+        if (const auto& key = entry->getStringAttribute ("name"); isTagged (*entry, "VALUE") && key.isNotEmpty())
             getAllProperties().set (key, entry->getStringAttribute ("val"));
 
     return true;

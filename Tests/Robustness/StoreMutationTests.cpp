@@ -74,6 +74,21 @@ TEST (SettingsMutations, AnOpacityThatNoFloatCanHoldIsNotTaken)
     }
 }
 
+TEST (SettingsMutations, TagsInAnotherCaseAreStillRead)
+{
+    const LogCapture log;
+    const TemporaryFolder folder;
+    const auto file = folder / "Fendracor/settings";
+    ASSERT_TRUE (
+        file.create().wasOk()
+        && file.replaceWithText (R"(<properties><Value name="GlobalTheme" val="5"/><VALUEX name="GlobalDensity" )"
+                                 R"(val="3"/></properties>)"));
+
+    const GlobalSettings settings (file);
+    EXPECT_EQ (settings.globalTheme, 5);
+    EXPECT_EQ (settings.globalDensity, 2);
+}
+
 struct ControllerMutations : testing::Test, PresetHome
 {
     /** The names of the presets in a file, as far as it can still be read. */
