@@ -53,7 +53,8 @@ TEST (NoticeMutations, ADamagedAnswerGivesSortedNoticesAndSafePopups)
         }
 
         // Each instance keeps the rule's record in the settings file, which another damage may have hit.
-        const auto settingsText = round % 2 == 0 ? mutate (std::string (settingsDocument)) : settingsDocument;
+        const std::string record (settingsDocument);
+        const auto settingsText = round % 2 == 0 ? mutate (record) : record;
         ASSERT_TRUE (file.replaceWithData (settingsText.data(), settingsText.size()));
         juce::String recorded;
 
@@ -74,6 +75,40 @@ TEST (NoticeMutations, ADamagedAnswerGivesSortedNoticesAndSafePopups)
     }
 
     EXPECT_GT (numParsed, 500) << "most damage must get past the parser to the notices";
+}
+
+TEST (NoticeMutations, NumbersAtTheEdgesGiveLimitedPrioritiesAndTimes)
+{
+    const LogCapture log;
+    const auto messages = parseServerMessages (R"({"success": true, "messages": [
+        {"id": "a", "priority": "-2147483648", "isImportant": true}, {"id": "b", "priority": "99999999999"},
+        {"id": "c", "priority": "12 dB"}, {"id": "d", "priority": -2147483649}]})");
+
+    ASSERT_TRUE (messages.has_value());
+    std::vector<std::pair<juce::String, int>> priorities;
+
+    for (const auto& message : *messages)
+        priorities.emplace_back (message.id, message.priority);
+
+    using Limits = std::numeric_limits<int>;
+    EXPECT_THAT (priorities, testing::ElementsAre (std::pair (juce::String ("b"), Limits::max()),
+                                                   std::pair (juce::String ("c"), 12),
+                                                   std::pair (juce::String ("a"), Limits::min()),
+                                                   std::pair (juce::String ("d"), Limits::min())));
+
+    // A record that lies far ahead holds the popup back; one far behind, or none that reads, lets it show.
+    const TemporaryFolder folder;
+    const auto now = juce::Time::currentTimeMillis();
+
+    for (const auto& [lastBatch, shows] : { std::pair { "9223372036854775807", false },
+                                            { "-9223372036854775808", true },
+                                            { "1e308", false },
+                                            { "nan", true } })
+    {
+        SettingsFile settings (folder / lastBatch, 100000);
+        settings.setValue ("GlobalLastMessageCheckTime", juce::String (lastBatch));
+        EXPECT_EQ (takeServerMessagePopup (*messages, settings, now).has_value(), shows) << lastBatch;
+    }
 }
 
 } // namespace

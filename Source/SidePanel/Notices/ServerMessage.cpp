@@ -18,17 +18,19 @@ void log (const juce::String& text)
     juce::Logger::writeToLog ("Server messages: " + text);
 }
 
-/** JUCE's own conversion to int is undefined for a number out of range. */
+/** JUCE's own conversions to int, from a number or a text, are undefined for a number out of range. */
 int toPriority (const juce::var& value)
 {
-    if (value.isDouble() || value.isInt64())
+    const auto limited = [] (double number)
     {
-        const auto number = (double) value;
         using Limits = std::numeric_limits<int>;
         return std::isfinite (number) ? (int) std::clamp (number, (double) Limits::min(), (double) Limits::max()) : 0;
-    }
+    };
 
-    return value.isString() ? value.toString().getIntValue() : (int) value;
+    if (value.isDouble() || value.isInt64())
+        return limited ((double) value);
+
+    return value.isString() ? limited (readNumber (value.toString()).value_or (0.0)) : (int) value;
 }
 
 juce::String toText (const juce::var& value)
@@ -163,9 +165,10 @@ std::optional<ServerMessage> takeServerMessagePopup (const ServerMessages& messa
                                                      juce::int64 nowMs)
 {
     const auto ids = popupIdsOf (messages);
-    const auto lastBatch = (juce::int64) settings.getValue (lastCheckKey, "0").getLargeIntValue();
+    // In doubles, since a damaged file can hold a time that no subtraction of integers survives.
+    const auto lastBatch = readNumber (settings.getValue (lastCheckKey, "0")).value_or (0.0);
 
-    if ((double) (nowMs - lastBatch) / 3600000.0 < hoursBetweenBatches || settings.getValue (shownKey) == ids)
+    if (((double) nowMs - lastBatch) / 3600000.0 < hoursBetweenBatches || settings.getValue (shownKey) == ids)
     {
         log ("No new messages or already shown, popups skipped");
         return std::nullopt;
