@@ -103,10 +103,6 @@ TEST (EditorLife, ClosingBeforeTheFirstTickOrWithWindowsOpenIsSafe)
     click (editor->modeButtons.utilityButton);
     click (editor->toolBar.languageButton);
     editor->showMessageDialogAsync ("Notice", "Text", {});
-
-    // The windows open a little later, and on a loaded machine later still.
-    EXPECT_TRUE (
-        pumpUntil ([&] { return editor->sidePanelWindows.getWindow (SidePanelComponent::utilitySection) != nullptr; }));
     pumpMessages (50);
 
     ASSERT_NE (editor->sidePanelWindows.getWindow (SidePanelComponent::utilitySection), nullptr);
