@@ -98,7 +98,9 @@ TEST (EditorLife, ClosingBeforeTheFirstTickOrWithWindowsOpenIsSafe)
 
     pumpMessages (100);
     OpenEditor editor (rig.processor);
-    editor->applyMiniMode (true);
+
+    // Through the parameter, since the editor's timer would otherwise return the layout to it between the clicks.
+    editor->toggleMiniMode();
     click (editor->modeButtons.analyzerButton);
     click (editor->modeButtons.utilityButton);
     click (editor->toolBar.languageButton);
