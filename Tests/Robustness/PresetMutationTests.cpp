@@ -79,6 +79,46 @@ TEST_F (PresetMutations, NoEntryOfADamagedListUnsettlesTheProcessorOrBlocksASave
     }
 }
 
+TEST_F (PresetMutations, NumbersAtTheEdgesInEveryKeyOfAListEntryKeepTheProcessorSound)
+{
+    for (const auto* value : { "-2147483648", "2147483648", "-9223372036854775808", "1e999", "nan", "-0", "true" })
+    {
+        juce::String entry ("<PRESETS><PRESET name=\"Edge\"><PRESET");
+
+        for (const auto* key : { "threshold",
+                                 "range",
+                                 "attack",
+                                 "hold",
+                                 "release",
+                                 "curve",
+                                 "knee",
+                                 "hysteresis",
+                                 "accent",
+                                 "actGain",
+                                 "detect",
+                                 "reverse",
+                                 "bypass",
+                                 "sidechainHPFFreq",
+                                 "sidechainLPFFreq",
+                                 "faderIsAdvanced",
+                                 "envButtonState",
+                                 "faderButtonState",
+                                 "sidechainSoloMode",
+                                 "waveformTimeWindow",
+                                 "selfKeySolo",
+                                 "extKeySolo",
+                                 "busKeySolo" })
+            entry << " " << key << "=\"" << value << "\"";
+
+        writeFile (listFile, (entry + " category=\"User\"/></PRESET></PRESETS>").toStdString());
+        Restart restart (folders);
+        restart.processor.loadPreset ("Edge");
+        EXPECT_TRUE (isSound (restart.processor)) << value;
+        EXPECT_TRUE (log.contains ("Successfully loaded preset: Edge")) << value;
+        log.clear();
+    }
+}
+
 TEST_F (PresetMutations, ADamagedPresetFileIsReadSafelyAndNeverLostToASave)
 {
     // Digits only, so that no damage can turn another file's name into this one in all but its case.
