@@ -104,7 +104,7 @@ void SidePanelComponent::refreshControls()
 
 void SidePanelComponent::applyLanguage (int languageIndex)
 {
-    const auto& captions = getSidePanelCaptions (languageIndex);
+    const auto captions = getLocalizedCaptions (languageIndex);
     sidechain->applyCaptions (captions);
     utility->applyCaptions (captions);
     news->applyCaptions (captions);

@@ -301,16 +301,16 @@ void UtilitySection::openManualPage()
                                              "Please visit:\n" + address);
 }
 
-void UtilitySection::applyCaptions (const SidePanelCaptions& captions)
+void UtilitySection::applyCaptions (const LocalizedCaptions& captions)
 {
-    themeLabel.setText (captions.theme, juce::dontSendNotification);
-    densityLabel.setText (captions.density, juce::dontSendNotification);
-    bufferLabel.setText (captions.buffer, juce::dontSendNotification);
-    faderOpacityLabel.setText (captions.faderOpacity, juce::dontSendNotification);
-    manualButton.setButtonText (captions.manual);
-    videoChannelButton.setButtonText (captions.videoChannel);
-    forumButton.setButtonText (captions.forum);
-    advancedOnlyButton.setButtonText (captions.advancedOnly);
+    themeLabel.setText (captions[CaptionSlot::theme], juce::dontSendNotification);
+    densityLabel.setText (captions[CaptionSlot::density], juce::dontSendNotification);
+    bufferLabel.setText (captions[CaptionSlot::buffer], juce::dontSendNotification);
+    faderOpacityLabel.setText (captions[CaptionSlot::faderOpacity], juce::dontSendNotification);
+    manualButton.setButtonText (captions[CaptionSlot::manual]);
+    videoChannelButton.setButtonText (captions[CaptionSlot::videoChannel]);
+    forumButton.setButtonText (captions[CaptionSlot::forum]);
+    advancedOnlyButton.setButtonText (captions[CaptionSlot::advancedOnly]);
     resized();
 }
 

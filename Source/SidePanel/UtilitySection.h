@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Displays/Controls/CustomSliderLookAndFeel.h"
-#include "SidePanel/SidePanelCaptions.h"
+#include "Settings/LocalizedCaptions.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -26,7 +26,7 @@ public:
     /** Shows the settings in force, and hands the density and opacity to a waveform that has not had them. */
     void refresh();
 
-    void applyCaptions (const SidePanelCaptions& captions);
+    void applyCaptions (const LocalizedCaptions& captions);
     void registerHints();
 
     /** Called by MANUAL when the manual has no address. */
