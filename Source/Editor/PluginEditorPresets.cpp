@@ -1,5 +1,6 @@
 #include "Editor/PluginEditor.h"
 
+#include "Editor/PresetActions/SimulatedFaderTrace.h"
 #include "Processor/PluginProcessor.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
@@ -47,6 +48,12 @@ void PluginEditor::connectPresetBar()
         knobRow.setAdvancedControlsEnabled (pluginProcessor.faderIsAdvanced);
         readouts.updateReadouts();
         updateGateGraph();
+
+        // The fader trace and, in focus mode, its points follow the gate in force: a preview may have left its own.
+        const auto gate = GateShape::from (pluginProcessor.parameters);
+        waveform->applyPreviewFaderTrace (simulateFaderTrace (gate));
+        waveform->setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
+                                                  gate.releaseMs, gate.curve);
         waveform->markDirty();
     };
     hooks.refreshControls = refreshControls;
@@ -171,7 +178,7 @@ void PluginEditor::connectPresetBar()
     presetBar.defaultPresetButton.onClick = [&actions] { actions.getTree()->toggle(); };
 
     keyCommands.copyParameters = [&actions] { actions.clipboard.copyParameters(); };
-    keyCommands.pasteParameters = [&actions] { actions.clipboard.pasteParameters(); };
+    keyCommands.pasteParameters = [&actions] { actions.pasteParameters(); };
     keyCommands.performUndo = [&actions] { actions.undo.performUndo(); };
     keyCommands.loadPreviousPreset = [&actions] { actions.actions.loadPreviousPreset(); };
     keyCommands.loadNextPreset = [&actions] { actions.actions.loadNextPreset(); };
@@ -182,6 +189,30 @@ void PluginEditor::connectPresetBar()
         actions.controlTouched();
         actions.undo.noteEdit();
     };
+
+    // Every press does the same, before a button or a point of the waveform acts on it. The tree and the menu are
+    // where a preview is chosen, so pressing them keeps it.
+    actions.watchPresses (*this,
+                          [this] (const juce::Component& pressed)
+                          {
+                              for (const auto* part = &pressed; part != nullptr && part != this;
+                                   part = part->getParentComponent())
+                              {
+                                  if (part == &presetBar.presetTree || part == &presetBar.presetComboBox
+                                      || part == &presetBar.defaultPresetButton)
+                                      return false;
+
+                                  if (part == waveform.get() || dynamic_cast<const juce::Button*> (part) != nullptr
+                                      || dynamic_cast<const juce::Slider*> (part) != nullptr
+                                      || dynamic_cast<const juce::ComboBox*> (part) != nullptr)
+                                      return true;
+                              }
+
+                              return false;
+                          });
+
+    actions.initialiseNewPresetSystem();
+    callLater (0, [] (PluginEditor& editor) { editor.presetActions->refreshNewPresetSystem(); });
 }
 
 } // namespace fendracor
