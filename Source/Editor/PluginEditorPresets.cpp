@@ -45,6 +45,7 @@ void PluginEditor::connectPresetBar()
     const auto refreshControls = [this]
     {
         followProcessor();
+        modeButtons.showAdvanced (pluginProcessor.faderButtonState, languageIndex);
         knobRow.setAdvancedControlsEnabled (pluginProcessor.faderIsAdvanced);
         readouts.updateReadouts();
         updateGateGraph();
@@ -84,11 +85,14 @@ void PluginEditor::connectPresetBar()
 
         for (size_t i = 0; i < std::size (previewedKnobs); ++i)
         {
+            // As the parameter would hold it after a load: a preset may hold a value outside its range.
+            const auto* parameter = pluginProcessor.parameters.getParameter (previewedKnobs[i].second);
+            const auto value = parameter != nullptr ? limitToRange (*parameter, shown[i]) : shown[i];
             auto& knob = knobRow.getKnob (previewedKnobs[i].first);
-            knob.setValue (shown[i], juce::dontSendNotification);
+            knob.setValue (value, juce::dontSendNotification);
             knob.previewActive = true;
             knob.previewColour = juce::Colour (0xff4a90e2);
-            knob.setPreviewValue (shown[i]);
+            knob.setPreviewValue (value);
             knob.showPreviewTick = true;
             knob.repaint();
         }

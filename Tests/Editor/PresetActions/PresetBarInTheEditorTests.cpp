@@ -132,6 +132,7 @@ TEST_F (PresetBarInTheEditor, EachClickAndDragIsOneUndoStepHoweverQuickTheyFollo
         SCOPED_TRACE ("after step " + std::to_string (step));
         EXPECT_EQ (processor.faderIsAdvanced, shown.advanced);
         EXPECT_EQ (knob.isEnabled(), shown.advanced);
+        EXPECT_EQ (buttons.basicButton.getToggleState(), shown.advanced);
         EXPECT_EQ (buttons.reverseButton.getToggleState(), shown.reverse);
         EXPECT_EQ (buttons.bypassButton.getToggleState(), shown.bypass);
         EXPECT_EQ ((bool) editor->waveform->focusMode, shown.focus);
@@ -171,7 +172,8 @@ TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEnd
     const auto values = captureSnapshot (processor.parameters)
                             .setProperty (ParamID::reverse, true, nullptr)
                             .setProperty (ParamID::detect, 4, nullptr)
-                            .setProperty (ParamID::threshold, -44, nullptr);
+                            .setProperty (ParamID::threshold, -44, nullptr)
+                            .setProperty (ParamID::knee, 1.5, nullptr); // Outside the parameter's range
     ASSERT_TRUE (library.savePresetToFile ("Backwards", values, {}));
     const auto detectInForce = getParameterValue (processor.parameters, ParamID::detect);
     ASSERT_NE (detectInForce, 4.0f);
@@ -185,6 +187,7 @@ TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEnd
     EXPECT_TRUE (buttons.reverseButton.getToggleState());
     EXPECT_DOUBLE_EQ (editor->knobRow.detectionSwitch.getValue(), 4.0);
     EXPECT_DOUBLE_EQ (thresholdKnob(), -44.0);
+    EXPECT_DOUBLE_EQ (editor->knobRow.getKnob (KnobRow::knee).previewValue, 0.0) << "what a load would give";
     expectInForce ({ { ParamID::reverse, 0 }, { ParamID::detect, detectInForce }, { ParamID::threshold, -12 } });
 
     // The press ends the preview before the click acts, so the click turns on the reverse mode in force.
