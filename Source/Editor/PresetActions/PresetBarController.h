@@ -59,9 +59,9 @@ public:
     /** A control was touched: a preview ends. */
     void controlTouched() { preview.exitPreviewMode(); }
 
-    /** Watches every press in the window, before the pressed component acts on it: the history keeps the state in
-        force, so that whatever the press changes is one undo step of its own, and a press on a component for which
-        `isControl` answers true ends a preview.
+    /** Watches every press in the window: the history keeps the state in force, so that whatever the press goes on
+        to change is one undo step of its own, and a press on a component for which `isControl` answers true ends a
+        preview. Buttons act on the release and the waveform's points on the drag, so both come after this.
     */
     void watchPresses (juce::Component& window, std::function<bool (const juce::Component&)> isControl);
 
