@@ -259,7 +259,8 @@ void PluginEditor::timerCallback()
 /** Whatever changed the processor, a host, a preset or another window, the controls show it now. */
 void PluginEditor::followProcessor()
 {
-    if (isInitialised)
+    // A preview holds the controls that it shows; they follow again once it ends.
+    if (isInitialised && (presetActions == nullptr || ! presetActions->preview.isPreviewMode()))
     {
         knobRow.followProcessor();
         modeButtons.followProcessor();
