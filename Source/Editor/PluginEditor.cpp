@@ -111,6 +111,7 @@ PluginEditor::~PluginEditor()
 
     waveform->onTimeWindowChanged = nullptr;
     sidePanel.onTimeWindowChanged = nullptr;
+    sidePanel.onAdvancedOnlyClicked = nullptr;
     sidePanel.setVisible (false);
 
     knobRow.detachParameters();
@@ -150,6 +151,10 @@ void PluginEditor::installModeButtonHandlers()
         modeButtons.showAdvanced (advanced, languageIndex);
         knobRow.setAdvancedControlsEnabled (advanced);
     };
+
+    // The side panel's advanced-only switch and BASIC show one state, whichever was used.
+    buttons.onAdvancedShown = [this] (bool on) { sidePanelWindows.showAdvancedOnly (on); };
+    sidePanel.onAdvancedOnlyClicked = [this] (bool on) { applyAdvancedOnly (on); };
 
     buttons.analyzerButton.onClick = [this]
     {

@@ -154,6 +154,54 @@ TEST (EditorControls, BasicGreysOutTheKnobRowUntilAdvanced)
     EXPECT_EQ (basic.getButtonText(), "BASIC");
 }
 
+TEST (EditorControls, BasicAndTheAdvancedOnlySwitchShowOneState)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    const auto& settings = GlobalSettings::getInstance();
+    auto& basic = editor->modeButtons.basicButton;
+
+    const auto switchIn = [] (const juce::Component& panel) -> juce::Button&
+    {
+        for (auto* button : descendantsOf<juce::Button> (panel))
+            if (button->getName() == "advancedOnlyButton")
+                return *button;
+
+        throw std::runtime_error ("No advanced-only switch");
+    };
+
+    click (editor->modeButtons.utilityButton);
+    auto& inPanel = switchIn (editor->sidePanel);
+
+    click (basic);
+    EXPECT_TRUE (inPanel.getToggleState());
+    pumpMessages (1200);
+    EXPECT_TRUE (inPanel.getToggleState()) << "the panel's refresh leaves it";
+
+    // Off from the panel, although the setting was off all along.
+    click (inPanel);
+    EXPECT_FALSE (settings.globalAdvancedOnly);
+    EXPECT_EQ (basic.getButtonText(), "BASIC");
+    EXPECT_FALSE (rig.processor.faderIsAdvanced);
+
+    click (inPanel);
+    EXPECT_TRUE (settings.globalAdvancedOnly);
+    EXPECT_EQ (basic.getButtonText(), "ADVANCED");
+    EXPECT_TRUE (rig.processor.faderIsAdvanced);
+
+    // A window of the mini layout starts with BASIC's state, and keeps following it.
+    click (basic);
+    editor->applyMiniMode (true);
+    click (editor->modeButtons.utilityButton);
+    auto* window = editor->sidePanelWindows.getWindow (SidePanelComponent::utilitySection);
+    ASSERT_NE (window, nullptr);
+    auto& inWindow = switchIn (*window);
+    EXPECT_FALSE (inWindow.getToggleState());
+
+    click (basic);
+    EXPECT_TRUE (inWindow.getToggleState());
+}
+
 TEST (EditorControls, AClickOnTheBackgroundLeavesTheKeysWithTheEditor)
 {
     Rig rig;

@@ -132,6 +132,7 @@ void ModeButtons::showAdvanced (bool on, LanguageIndex language)
 {
     basicButton.setToggleState (on, juce::dontSendNotification);
     basicButton.setButtonText (getLocalizedLabels (language)[on ? LabelSlot::advanced : LabelSlot::basic]);
+    juce::NullCheckedInvocation::invoke (onAdvancedShown, on);
 }
 
 void ModeButtons::layOut (int width, int height, bool mini)
