@@ -43,7 +43,8 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
       toolBar (processorToShow),
       sidePanelWindows (processorToShow, sidePanel, modeButtons),
       dialogs (*this),
-      serverNotices (noticeBar, dialogs)
+      serverNotices (noticeBar, dialogs),
+      parameterWatch (processorToShow.parameters)
 {
     addChildComponent (sidePanel);
     setSize (defaultWidth, fullHeight);
@@ -255,6 +256,7 @@ void PluginEditor::timerCallback()
 
     noticeBar.messageLabel.scrollStep();
     followProcessor();
+    followParameters (parameterWatch.take());
     knobRow.updateMeterRings (waveform->isPlaying);
     readouts.updateReadouts();
 
@@ -271,9 +273,6 @@ void PluginEditor::followProcessor()
         toolBar.followProcessor();
     }
 
-    if (const auto mini = isParameterOn (pluginProcessor.parameters, ParamID::miniMode); mini != isMiniMode)
-        applyMiniMode (mini);
-
     if (const auto density = densityOfParameter (pluginProcessor); (int) density != shownDensity)
     {
         shownDensity = (int) density;
@@ -288,6 +287,21 @@ void PluginEditor::followProcessor()
         shownOpacity = opacity;
         waveform->setFaderOpacity (opacity);
     }
+}
+
+/** What the parameter listener has flagged since the last tick, from whatever thread. */
+void PluginEditor::followParameters (juce::uint32 changes)
+{
+    if ((changes & ParameterWatch::gateShape) != 0)
+    {
+        updateGateGraph();
+        updateFaderControlPoints();
+        waveform->markDirty();
+    }
+
+    if (const auto mini = isParameterOn (pluginProcessor.parameters, ParamID::miniMode);
+        (changes & ParameterWatch::miniMode) != 0 && mini != isMiniMode)
+        applyMiniMode (mini);
 }
 
 //== Modes =============================================================================================================
@@ -320,6 +334,7 @@ void PluginEditor::toggleFocusMode()
     {
         gateGraph->setBounds (getWidth() - 290, (getHeight() - 240) / 2, 240, 240);
         callLater (0, [] (PluginEditor& editor) { editor.updateGateGraph(); });
+        updateFaderControlPoints();
     }
 
     gateGraph->repaint();
@@ -337,6 +352,17 @@ void PluginEditor::updateGateGraph()
                               + juce::String (value (KnobRow::threshold), 1)
                               + "dB, Range: " + juce::String (value (KnobRow::range), 1)
                               + "dB, Release: " + juce::String (value (KnobRow::release), 1) + "ms");
+}
+
+/** Until a fader trace gives them its corners, the control points stand where the parameters in force put them. */
+void PluginEditor::updateFaderControlPoints()
+{
+    if (! waveform->focusMode)
+        return;
+
+    const auto gate = GateShape::from (pluginProcessor.parameters);
+    waveform->setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
+                                              gate.releaseMs, gate.curve);
 }
 
 void PluginEditor::toggleMiniMode()

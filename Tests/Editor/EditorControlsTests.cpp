@@ -4,6 +4,8 @@
 #include "Settings/GlobalSettings.h"
 #include "Support/ParameterIDs.h"
 
+#include <thread>
+
 namespace fendracor
 {
 namespace
@@ -67,6 +69,37 @@ TEST (EditorControls, ControlsFollowWhateverChangesTheProcessor)
     EXPECT_NEAR (editor->knobRow.getKnob (KnobRow::threshold).getValue(), -12.0, 1.0e-4);
     EXPECT_EQ (editor->getHeight(), 180);
     EXPECT_TRUE (editor->presetBar.miniButton.getToggleState());
+}
+
+TEST (EditorControls, AChangeFromAnyThreadReachesWhatTheWindowDraws)
+{
+    Rig rig;
+    rig.transport.playing = false;
+    OpenEditor editor (rig.processor);
+    click (editor->modeButtons.focusButton);
+    LogCapture log;
+
+    std::thread host (
+        [&rig]
+        {
+            rig.set ({ { ParamID::threshold, -33 },
+                       { ParamID::release, 400 },
+                       { ParamID::bypass, 1 },
+                       { ParamID::miniMode, 0 } });
+        });
+    host.join();
+
+    // With no audio there is no fader trace, so the control points stand where the parameters put them.
+    EXPECT_TRUE (pumpUntil (
+        [&] { return log.contains ("Updated fader control points from parameters: threshold=-33, range="); }));
+    EXPECT_TRUE (log.contains ("release=400"));
+    EXPECT_TRUE (pumpUntil ([&] { return log.contains ("Gate Graph Parameters Updated - Threshold: -33.0dB"); }));
+    EXPECT_TRUE (pumpUntil ([&] { return editor->modeButtons.bypassButton.getToggleState(); }));
+
+    std::thread ([&rig] { rig.set (ParamID::miniMode, 1); }).join();
+    EXPECT_TRUE (pumpUntil ([&] { return editor->getHeight() == 180; }));
+    EXPECT_TRUE (editor->presetBar.miniButton.getToggleState());
+    EXPECT_FALSE (editor->waveform->focusMode);
 }
 
 TEST (EditorControls, TheEditorWritesThroughTheParameterObjects)
