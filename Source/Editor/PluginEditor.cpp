@@ -141,11 +141,23 @@ void PluginEditor::installModeButtonHandlers()
 {
     auto& buttons = modeButtons;
 
+    // Each of these modes is a step that undo can go back over; UTILITY changes nothing that undo restores.
+    buttons.bypassButton.onClick = [this] { saveUndoState(); };
+    buttons.reverseButton.onClick = [this]
+    {
+        saveUndoState();
+        modeButtons.updateReverseMode();
+    };
     buttons.onReverseChanged = [this] (bool on) { waveform->setReverseMode (on); };
-    buttons.focusButton.onClick = [this] { toggleFocusMode(); };
+    buttons.focusButton.onClick = [this]
+    {
+        saveUndoState();
+        toggleFocusMode();
+    };
 
     buttons.basicButton.onClick = [this]
     {
+        saveUndoState();
         const auto advanced = modeButtons.basicButton.getToggleState();
         pluginProcessor.faderButtonState = advanced;
         pluginProcessor.faderIsAdvanced = advanced;
@@ -159,11 +171,13 @@ void PluginEditor::installModeButtonHandlers()
 
     buttons.analyzerButton.onClick = [this]
     {
+        saveUndoState();
         isMiniMode ? sidePanelWindows.toggleAnalyzerWindow()
                    : sidePanelWindows.showSidePanelSection (SidePanelComponent::analyserSection);
     };
     buttons.sidechainButton.onClick = [this]
     {
+        saveUndoState();
         isMiniMode ? sidePanelWindows.toggleSidechainWindow()
                    : sidePanelWindows.showSidePanelSection (SidePanelComponent::sidechainSection);
     };
@@ -185,6 +199,12 @@ void PluginEditor::installModeButtonHandlers()
             if (auto& knob = knobRow.getKnob ((KnobRow::Id) id); knob.isVisible())
                 knob.toFront (false);
     };
+}
+
+void PluginEditor::saveUndoState()
+{
+    if (presetActions != nullptr)
+        presetActions->undo.saveUndoState();
 }
 
 //== Deferred initialisation and refresh ===============================================================================

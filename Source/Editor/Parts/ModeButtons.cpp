@@ -65,7 +65,6 @@ void ModeButtons::addTo (juce::Component& editor, juce::LookAndFeel& look)
     freezeButton.setVisible (false);
     freezeButton.setEnabled (false);
 
-    reverseButton.onClick = [this] { updateReverseMode(); };
     reverseButton.setToggleState (isReverseOn(), juce::dontSendNotification);
     updateReverseButtonColours (isReverseOn());
 }

@@ -27,7 +27,7 @@ public:
     void attachParameters();
     void detachParameters();
 
-    /** REVERSE's click: the parameter follows the button. */
+    /** What REVERSE's click does, after the editor's own step: the parameter follows the button. */
     void updateReverseMode();
     void updateReverseButtonColours (bool on);
 
