@@ -51,6 +51,7 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
     setOpaque (true);
     setWantsKeyboardFocus (true);
     setMouseClickGrabsKeyboardFocus (true);
+    images.loadMetalTexture (juce::File::getCurrentWorkingDirectory());
     setResizable (true, true);
     juce::Logger::writeToLog ("Window Mode: Integrated/Floating (DAW menu bar should be visible)");
 
@@ -215,6 +216,9 @@ void PluginEditor::runDeferredInitialisation()
     shown.setWaveformComponent (waveform);
     waveform->setSampleRate (shown.currentSampleRate);
     followProcessor();
+
+    addChildComponent (images.logoImage);
+    images.loadLogo (juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory());
 
     knobRow.setUp (*this, buttonLookAndFeel);
     knobRow.onGateShapeChanged = [this]

@@ -7,6 +7,7 @@
 #include "Editor/Parts/HintRegistry.h"
 #include "Editor/Parts/KeyCommands.h"
 #include "Editor/Parts/KnobRow.h"
+#include "Editor/Parts/MakerImages.h"
 #include "Editor/Parts/ModeButtons.h"
 #include "Editor/Parts/NoticeBar.h"
 #include "Editor/Parts/ParameterWatch.h"
@@ -99,6 +100,7 @@ public:
     ServerNotices serverNotices;
     KeyCommands keyCommands;
     ParameterWatch parameterWatch;
+    MakerImages images;
 
     /** What the preset bar, the undo and copy keys and the A and B buttons do; made with the preset bar. */
     std::unique_ptr<PresetBarController> presetActions;
