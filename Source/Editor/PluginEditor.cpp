@@ -43,13 +43,15 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
       toolBar (processorToShow),
       sidePanelWindows (processorToShow, sidePanel, modeButtons),
       dialogs (*this),
-      serverNotices (noticeBar, dialogs)
+      serverNotices (noticeBar, dialogs),
+      parameterWatch (processorToShow.parameters)
 {
     addChildComponent (sidePanel);
     setSize (defaultWidth, fullHeight);
     setOpaque (true);
     setWantsKeyboardFocus (true);
     setMouseClickGrabsKeyboardFocus (true);
+    images.loadMetalTexture (juce::File::getCurrentWorkingDirectory());
     setResizable (true, true);
     juce::Logger::writeToLog ("Window Mode: Integrated/Floating (DAW menu bar should be visible)");
 
@@ -111,6 +113,7 @@ PluginEditor::~PluginEditor()
 
     waveform->onTimeWindowChanged = nullptr;
     sidePanel.onTimeWindowChanged = nullptr;
+    sidePanel.onAdvancedOnlyClicked = nullptr;
     sidePanel.setVisible (false);
 
     knobRow.detachParameters();
@@ -139,11 +142,23 @@ void PluginEditor::installModeButtonHandlers()
 {
     auto& buttons = modeButtons;
 
+    // Each of these modes is a step that undo can go back over; UTILITY changes nothing that undo restores.
+    buttons.bypassButton.onClick = [this] { saveUndoState(); };
+    buttons.reverseButton.onClick = [this]
+    {
+        saveUndoState();
+        modeButtons.updateReverseMode();
+    };
     buttons.onReverseChanged = [this] (bool on) { waveform->setReverseMode (on); };
-    buttons.focusButton.onClick = [this] { toggleFocusMode(); };
+    buttons.focusButton.onClick = [this]
+    {
+        saveUndoState();
+        toggleFocusMode();
+    };
 
     buttons.basicButton.onClick = [this]
     {
+        saveUndoState();
         const auto advanced = modeButtons.basicButton.getToggleState();
         pluginProcessor.faderButtonState = advanced;
         pluginProcessor.faderIsAdvanced = advanced;
@@ -151,13 +166,19 @@ void PluginEditor::installModeButtonHandlers()
         knobRow.setAdvancedControlsEnabled (advanced);
     };
 
+    // The side panel's advanced-only switch and BASIC show one state, whichever was used.
+    buttons.onAdvancedShown = [this] (bool on) { sidePanelWindows.showAdvancedOnly (on); };
+    sidePanel.onAdvancedOnlyClicked = [this] (bool on) { applyAdvancedOnly (on); };
+
     buttons.analyzerButton.onClick = [this]
     {
+        saveUndoState();
         isMiniMode ? sidePanelWindows.toggleAnalyzerWindow()
                    : sidePanelWindows.showSidePanelSection (SidePanelComponent::analyserSection);
     };
     buttons.sidechainButton.onClick = [this]
     {
+        saveUndoState();
         isMiniMode ? sidePanelWindows.toggleSidechainWindow()
                    : sidePanelWindows.showSidePanelSection (SidePanelComponent::sidechainSection);
     };
@@ -181,6 +202,12 @@ void PluginEditor::installModeButtonHandlers()
     };
 }
 
+void PluginEditor::saveUndoState()
+{
+    if (presetActions != nullptr)
+        presetActions->undo.saveUndoState();
+}
+
 //== Deferred initialisation and refresh ===============================================================================
 void PluginEditor::runDeferredInitialisation()
 {
@@ -189,6 +216,9 @@ void PluginEditor::runDeferredInitialisation()
     shown.setWaveformComponent (waveform);
     waveform->setSampleRate (shown.currentSampleRate);
     followProcessor();
+
+    addChildComponent (images.logoImage);
+    images.loadLogo (juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory());
 
     knobRow.setUp (*this, buttonLookAndFeel);
     knobRow.onGateShapeChanged = [this]
@@ -250,6 +280,7 @@ void PluginEditor::timerCallback()
 
     noticeBar.messageLabel.scrollStep();
     followProcessor();
+    followParameters (parameterWatch.take());
     knobRow.updateMeterRings (waveform->isPlaying);
     readouts.updateReadouts();
 
@@ -267,9 +298,6 @@ void PluginEditor::followProcessor()
         toolBar.followProcessor();
     }
 
-    if (const auto mini = isParameterOn (pluginProcessor.parameters, ParamID::miniMode); mini != isMiniMode)
-        applyMiniMode (mini);
-
     if (const auto density = densityOfParameter (pluginProcessor); (int) density != shownDensity)
     {
         shownDensity = (int) density;
@@ -284,6 +312,21 @@ void PluginEditor::followProcessor()
         shownOpacity = opacity;
         waveform->setFaderOpacity (opacity);
     }
+}
+
+/** What the parameter listener has flagged since the last tick, from whatever thread. */
+void PluginEditor::followParameters (juce::uint32 changes)
+{
+    if ((changes & ParameterWatch::gateShape) != 0)
+    {
+        updateGateGraph();
+        updateFaderControlPoints();
+        waveform->markDirty();
+    }
+
+    if (const auto mini = isParameterOn (pluginProcessor.parameters, ParamID::miniMode);
+        (changes & ParameterWatch::miniMode) != 0 && mini != isMiniMode)
+        applyMiniMode (mini);
 }
 
 //== Modes =============================================================================================================
@@ -316,6 +359,7 @@ void PluginEditor::toggleFocusMode()
     {
         gateGraph->setBounds (getWidth() - 290, (getHeight() - 240) / 2, 240, 240);
         callLater (0, [] (PluginEditor& editor) { editor.updateGateGraph(); });
+        updateFaderControlPoints();
     }
 
     gateGraph->repaint();
@@ -333,6 +377,17 @@ void PluginEditor::updateGateGraph()
                               + juce::String (value (KnobRow::threshold), 1)
                               + "dB, Range: " + juce::String (value (KnobRow::range), 1)
                               + "dB, Release: " + juce::String (value (KnobRow::release), 1) + "ms");
+}
+
+/** Until a fader trace gives them its corners, the control points stand where the parameters in force put them. */
+void PluginEditor::updateFaderControlPoints()
+{
+    if (! waveform->focusMode)
+        return;
+
+    const auto gate = GateShape::from (pluginProcessor.parameters);
+    waveform->setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
+                                              gate.releaseMs, gate.curve);
 }
 
 void PluginEditor::toggleMiniMode()

@@ -44,6 +44,8 @@ SidePanelComponent::SidePanelComponent (juce::AudioProcessorValueTreeState& stat
 
     utility->onMessage = [this] (const auto& title, const auto& message, const auto& detail)
     { showMessagePopup (title, message, detail); };
+    utility->onAdvancedOnlyClicked = [this] (bool on)
+    { juce::NullCheckedInvocation::invoke (onAdvancedOnlyClicked, on); };
 
     messagePopup->onClosed = [this]
     {
@@ -69,6 +71,7 @@ SidePanelComponent::~SidePanelComponent()
     stopTimer();
     setVisible (false);
     onTimeWindowChanged = nullptr;
+    onAdvancedOnlyClicked = nullptr;
     presetManager = nullptr;
     editorWaveform = nullptr;
 
@@ -93,6 +96,11 @@ void SidePanelComponent::showSection (int section)
 
     refreshControls();
     resized();
+}
+
+void SidePanelComponent::showAdvancedOnly (bool on)
+{
+    utility->showAdvancedOnly (on);
 }
 
 void SidePanelComponent::refreshControls()

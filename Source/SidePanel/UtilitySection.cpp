@@ -143,10 +143,14 @@ void UtilitySection::setUpThemeAndLinks()
     PanelStyle::setColours (advancedOnlyButton, advancedColours);
     advancedOnlyButton.onClick = [this]
     {
-        const auto on = ! GlobalSettings::getInstance().globalAdvancedOnly;
+        const auto on = ! advancedOnlyButton.getToggleState();
+        showAdvancedOnly (on);
         GlobalSettings::getInstance().setAdvancedOnly (on);
         setParameterValueWithGesture (valueTreeState, ParamID::advancedOnly, on ? 1.0f : 0.0f);
         refresh();
+
+        // The setting may have held this value already, and then told no one.
+        juce::NullCheckedInvocation::invoke (onAdvancedOnlyClicked, on);
     };
 
     for (auto* link : { &manualButton, &videoChannelButton, &forumButton })
@@ -282,12 +286,22 @@ void UtilitySection::applyToWaveform()
 void UtilitySection::refresh()
 {
     const auto& settings = GlobalSettings::getInstance();
-    advancedOnlyButton.setToggleState (settings.globalAdvancedOnly, juce::dontSendNotification);
+
+    if (settings.globalAdvancedOnly != shownSetting)
+    {
+        shownSetting = settings.globalAdvancedOnly;
+        showAdvancedOnly (shownSetting);
+    }
 
     if (! themeSlider.isMouseButtonDown())
         themeSlider.setValue (settings.globalTheme, juce::dontSendNotification);
 
     applyToWaveform();
+}
+
+void UtilitySection::showAdvancedOnly (bool on)
+{
+    advancedOnlyButton.setToggleState (on, juce::dontSendNotification);
 }
 
 void UtilitySection::openManualPage()

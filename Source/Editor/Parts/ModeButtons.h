@@ -27,7 +27,7 @@ public:
     void attachParameters();
     void detachParameters();
 
-    /** REVERSE's click: the parameter follows the button. */
+    /** What REVERSE's click does, after the editor's own step: the parameter follows the button. */
     void updateReverseMode();
     void updateReverseButtonColours (bool on);
 
@@ -48,6 +48,9 @@ public:
 
     /** Called after REVERSE has changed the parameter. */
     std::function<void (bool)> onReverseChanged;
+
+    /** Called whenever BASIC is shown on (ADVANCED) or off, by whatever cause. */
+    std::function<void (bool)> onAdvancedShown;
 
     juce::TextButton bypassButton { "BYPASS" }, reverseButton { "REVERSE" }, basicButton { "BASIC" },
         focusButton { "FOCUS" }, freezeButton { "FREEZE" };
