@@ -142,23 +142,14 @@ void PluginEditor::installModeButtonHandlers()
 {
     auto& buttons = modeButtons;
 
-    // Each of these modes is a step that undo can go back over; UTILITY changes nothing that undo restores.
-    buttons.bypassButton.onClick = [this] { saveUndoState(); };
-    buttons.reverseButton.onClick = [this]
-    {
-        saveUndoState();
-        modeButtons.updateReverseMode();
-    };
+    // Each click is a step that undo can go back over. The preset bar keeps the state at every press, before a
+    // button acts on its release: an attached button has already moved its parameter when onClick runs.
+    buttons.reverseButton.onClick = [this] { modeButtons.updateReverseMode(); };
     buttons.onReverseChanged = [this] (bool on) { waveform->setReverseMode (on); };
-    buttons.focusButton.onClick = [this]
-    {
-        saveUndoState();
-        toggleFocusMode();
-    };
+    buttons.focusButton.onClick = [this] { toggleFocusMode(); };
 
     buttons.basicButton.onClick = [this]
     {
-        saveUndoState();
         const auto advanced = modeButtons.basicButton.getToggleState();
         pluginProcessor.faderButtonState = advanced;
         pluginProcessor.faderIsAdvanced = advanced;
@@ -172,13 +163,11 @@ void PluginEditor::installModeButtonHandlers()
 
     buttons.analyzerButton.onClick = [this]
     {
-        saveUndoState();
         isMiniMode ? sidePanelWindows.toggleAnalyzerWindow()
                    : sidePanelWindows.showSidePanelSection (SidePanelComponent::analyserSection);
     };
     buttons.sidechainButton.onClick = [this]
     {
-        saveUndoState();
         isMiniMode ? sidePanelWindows.toggleSidechainWindow()
                    : sidePanelWindows.showSidePanelSection (SidePanelComponent::sidechainSection);
     };
@@ -200,12 +189,6 @@ void PluginEditor::installModeButtonHandlers()
             if (auto& knob = knobRow.getKnob ((KnobRow::Id) id); knob.isVisible())
                 knob.toFront (false);
     };
-}
-
-void PluginEditor::saveUndoState()
-{
-    if (presetActions != nullptr)
-        presetActions->undo.saveUndoState();
 }
 
 //== Deferred initialisation and refresh ===============================================================================

@@ -43,9 +43,6 @@ public:
     void buildPresetBar();
     void startServerMessageFetch() { serverNotices.startServerMessageFetch(); }
     void toggleFocusMode();
-
-    /** The undo history keeps the state in force, before a mode button changes it. */
-    void saveUndoState();
     void toggleMiniMode();
 
     /** Switches the layout without touching the miniMode parameter, which the caller has set. */

@@ -27,7 +27,7 @@ public:
     void attachParameters();
     void detachParameters();
 
-    /** What REVERSE's click does, after the editor's own step: the parameter follows the button. */
+    /** REVERSE's click: the parameter follows the button. */
     void updateReverseMode();
     void updateReverseButtonColours (bool on);
 
