@@ -1,4 +1,5 @@
 #include "Editor/OpenEditor.h"
+#include "Editor/PresetActions/ParametersInForce.h"
 #include "Harness/PresetHome.h"
 #include "Presets/Controller/NewPresetController.h"
 #include "Presets/Snapshots.h"
@@ -43,22 +44,7 @@ struct PresetBarInTheEditor : testing::Test, PresetHome
         pointer (component, dragBy, {});
     }
 
-    /** What the host holds, what the sound reads and what a saved project keeps. */
-    void expectInForce (std::initializer_list<std::pair<const char*, float>> values)
-    {
-        juce::MemoryBlock state;
-        processor.getStateInformation (state);
-        const auto saved = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-        ASSERT_NE (saved, nullptr);
-
-        for (const auto& [id, value] : values)
-        {
-            const auto* parameter = processor.parameters.getParameter (id);
-            EXPECT_NEAR (parameter->convertFrom0to1 (parameter->getValue()), value, 0.01) << id;
-            EXPECT_NEAR (getParameterValue (processor.parameters, id), value, 0.01) << id;
-            EXPECT_NEAR (saved->getChildByAttribute ("id", id)->getDoubleAttribute ("value"), value, 0.01) << id;
-        }
-    }
+    void expectInForce (const Values& values) { expectParametersInForce (processor, values); }
 
     LogCapture log;
     PresetManager library { folders };
