@@ -43,13 +43,15 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
       toolBar (processorToShow),
       sidePanelWindows (processorToShow, sidePanel, modeButtons),
       dialogs (*this),
-      serverNotices (noticeBar, dialogs)
+      serverNotices (noticeBar, dialogs),
+      parameterWatch (processorToShow.parameters)
 {
     addChildComponent (sidePanel);
     setSize (defaultWidth, fullHeight);
     setOpaque (true);
     setWantsKeyboardFocus (true);
     setMouseClickGrabsKeyboardFocus (true);
+    images.loadMetalTexture (juce::File::getCurrentWorkingDirectory());
     setResizable (true, true);
     juce::Logger::writeToLog ("Window Mode: Integrated/Floating (DAW menu bar should be visible)");
 
@@ -111,6 +113,7 @@ PluginEditor::~PluginEditor()
 
     waveform->onTimeWindowChanged = nullptr;
     sidePanel.onTimeWindowChanged = nullptr;
+    sidePanel.onAdvancedOnlyClicked = nullptr;
     sidePanel.setVisible (false);
 
     knobRow.detachParameters();
@@ -139,6 +142,9 @@ void PluginEditor::installModeButtonHandlers()
 {
     auto& buttons = modeButtons;
 
+    // Each click is a step that undo can go back over. The preset bar keeps the state at every press, before a
+    // button acts on its release: an attached button has already moved its parameter when onClick runs.
+    buttons.reverseButton.onClick = [this] { modeButtons.updateReverseMode(); };
     buttons.onReverseChanged = [this] (bool on) { waveform->setReverseMode (on); };
     buttons.focusButton.onClick = [this] { toggleFocusMode(); };
 
@@ -150,6 +156,10 @@ void PluginEditor::installModeButtonHandlers()
         modeButtons.showAdvanced (advanced, languageIndex);
         knobRow.setAdvancedControlsEnabled (advanced);
     };
+
+    // The side panel's advanced-only switch and BASIC show one state, whichever was used.
+    buttons.onAdvancedShown = [this] (bool on) { sidePanelWindows.showAdvancedOnly (on); };
+    sidePanel.onAdvancedOnlyClicked = [this] (bool on) { applyAdvancedOnly (on); };
 
     buttons.analyzerButton.onClick = [this]
     {
@@ -189,6 +199,9 @@ void PluginEditor::runDeferredInitialisation()
     shown.setWaveformComponent (waveform);
     waveform->setSampleRate (shown.currentSampleRate);
     followProcessor();
+
+    addChildComponent (images.logoImage);
+    images.loadLogo (juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory());
 
     knobRow.setUp (*this, buttonLookAndFeel);
     knobRow.onGateShapeChanged = [this]
@@ -250,6 +263,7 @@ void PluginEditor::timerCallback()
 
     noticeBar.messageLabel.scrollStep();
     followProcessor();
+    followParameters (parameterWatch.take());
     knobRow.updateMeterRings (waveform->isPlaying);
     readouts.updateReadouts();
 
@@ -259,15 +273,13 @@ void PluginEditor::timerCallback()
 /** Whatever changed the processor, a host, a preset or another window, the controls show it now. */
 void PluginEditor::followProcessor()
 {
-    if (isInitialised)
+    // A preview holds the controls that it shows; they follow again once it ends.
+    if (isInitialised && (presetActions == nullptr || ! presetActions->preview.isPreviewMode()))
     {
         knobRow.followProcessor();
         modeButtons.followProcessor();
         toolBar.followProcessor();
     }
-
-    if (const auto mini = isParameterOn (pluginProcessor.parameters, ParamID::miniMode); mini != isMiniMode)
-        applyMiniMode (mini);
 
     if (const auto density = densityOfParameter (pluginProcessor); (int) density != shownDensity)
     {
@@ -283,6 +295,21 @@ void PluginEditor::followProcessor()
         shownOpacity = opacity;
         waveform->setFaderOpacity (opacity);
     }
+}
+
+/** What the parameter listener has flagged since the last tick, from whatever thread. */
+void PluginEditor::followParameters (juce::uint32 changes)
+{
+    if ((changes & ParameterWatch::gateShape) != 0)
+    {
+        updateGateGraph();
+        updateFaderControlPoints();
+        waveform->markDirty();
+    }
+
+    if (const auto mini = isParameterOn (pluginProcessor.parameters, ParamID::miniMode);
+        (changes & ParameterWatch::miniMode) != 0 && mini != isMiniMode)
+        applyMiniMode (mini);
 }
 
 //== Modes =============================================================================================================
@@ -315,6 +342,7 @@ void PluginEditor::toggleFocusMode()
     {
         gateGraph->setBounds (getWidth() - 290, (getHeight() - 240) / 2, 240, 240);
         callLater (0, [] (PluginEditor& editor) { editor.updateGateGraph(); });
+        updateFaderControlPoints();
     }
 
     gateGraph->repaint();
@@ -332,6 +360,17 @@ void PluginEditor::updateGateGraph()
                               + juce::String (value (KnobRow::threshold), 1)
                               + "dB, Range: " + juce::String (value (KnobRow::range), 1)
                               + "dB, Release: " + juce::String (value (KnobRow::release), 1) + "ms");
+}
+
+/** Until a fader trace gives them its corners, the control points stand where the parameters in force put them. */
+void PluginEditor::updateFaderControlPoints()
+{
+    if (! waveform->focusMode)
+        return;
+
+    const auto gate = GateShape::from (pluginProcessor.parameters);
+    waveform->setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
+                                              gate.releaseMs, gate.curve);
 }
 
 void PluginEditor::toggleMiniMode()

@@ -7,8 +7,10 @@
 #include "Editor/Parts/HintRegistry.h"
 #include "Editor/Parts/KeyCommands.h"
 #include "Editor/Parts/KnobRow.h"
+#include "Editor/Parts/MakerImages.h"
 #include "Editor/Parts/ModeButtons.h"
 #include "Editor/Parts/NoticeBar.h"
+#include "Editor/Parts/ParameterWatch.h"
 #include "Editor/Parts/PresetBar.h"
 #include "Editor/Parts/Readouts.h"
 #include "Editor/Parts/ServerNotices.h"
@@ -94,6 +96,8 @@ public:
 
     ServerNotices serverNotices;
     KeyCommands keyCommands;
+    ParameterWatch parameterWatch;
+    MakerImages images;
 
     /** What the preset bar, the undo and copy keys and the A and B buttons do; made with the preset bar. */
     std::unique_ptr<PresetBarController> presetActions;
@@ -108,6 +112,8 @@ private:
     void runDeferredInitialisation();
     void installModeButtonHandlers();
     void followProcessor();
+    void followParameters (juce::uint32 changes);
+    void updateFaderControlPoints();
     void registerHints (LanguageIndex language);
     void applyLanguageCaptions (LanguageIndex language);
     void onTimeWindowChanged (int milliseconds, int longestMs, const juce::String& source);

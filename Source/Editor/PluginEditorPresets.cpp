@@ -1,5 +1,6 @@
 #include "Editor/PluginEditor.h"
 
+#include "Editor/PresetActions/SimulatedFaderTrace.h"
 #include "Processor/PluginProcessor.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
@@ -44,9 +45,16 @@ void PluginEditor::connectPresetBar()
     const auto refreshControls = [this]
     {
         followProcessor();
+        modeButtons.showAdvanced (pluginProcessor.faderButtonState, languageIndex);
         knobRow.setAdvancedControlsEnabled (pluginProcessor.faderIsAdvanced);
         readouts.updateReadouts();
         updateGateGraph();
+
+        // The fader trace and, in focus mode, its points follow the gate in force: a preview may have left its own.
+        const auto gate = GateShape::from (pluginProcessor.parameters);
+        waveform->applyPreviewFaderTrace (simulateFaderTrace (gate));
+        waveform->setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
+                                                  gate.releaseMs, gate.curve);
         waveform->markDirty();
     };
     hooks.refreshControls = refreshControls;
@@ -77,11 +85,14 @@ void PluginEditor::connectPresetBar()
 
         for (size_t i = 0; i < std::size (previewedKnobs); ++i)
         {
+            // As the parameter would hold it after a load: a preset may hold a value outside its range.
+            const auto* parameter = pluginProcessor.parameters.getParameter (previewedKnobs[i].second);
+            const auto value = parameter != nullptr ? limitToRange (*parameter, shown[i]) : shown[i];
             auto& knob = knobRow.getKnob (previewedKnobs[i].first);
-            knob.setValue (shown[i], juce::dontSendNotification);
+            knob.setValue (value, juce::dontSendNotification);
             knob.previewActive = true;
             knob.previewColour = juce::Colour (0xff4a90e2);
-            knob.setPreviewValue (shown[i]);
+            knob.setPreviewValue (value);
             knob.showPreviewTick = true;
             knob.repaint();
         }
@@ -171,7 +182,7 @@ void PluginEditor::connectPresetBar()
     presetBar.defaultPresetButton.onClick = [&actions] { actions.getTree()->toggle(); };
 
     keyCommands.copyParameters = [&actions] { actions.clipboard.copyParameters(); };
-    keyCommands.pasteParameters = [&actions] { actions.clipboard.pasteParameters(); };
+    keyCommands.pasteParameters = [&actions] { actions.pasteParameters(); };
     keyCommands.performUndo = [&actions] { actions.undo.performUndo(); };
     keyCommands.loadPreviousPreset = [&actions] { actions.actions.loadPreviousPreset(); };
     keyCommands.loadNextPreset = [&actions] { actions.actions.loadNextPreset(); };
@@ -182,6 +193,30 @@ void PluginEditor::connectPresetBar()
         actions.controlTouched();
         actions.undo.noteEdit();
     };
+
+    // Every press does the same, before a button or a point of the waveform acts on it. The tree and the menu are
+    // where a preview is chosen, so pressing them keeps it.
+    actions.watchPresses (*this,
+                          [this] (const juce::Component& pressed)
+                          {
+                              for (const auto* part = &pressed; part != nullptr && part != this;
+                                   part = part->getParentComponent())
+                              {
+                                  if (part == &presetBar.presetTree || part == &presetBar.presetComboBox
+                                      || part == &presetBar.defaultPresetButton)
+                                      return false;
+
+                                  if (part == waveform.get() || dynamic_cast<const juce::Button*> (part) != nullptr
+                                      || dynamic_cast<const juce::Slider*> (part) != nullptr
+                                      || dynamic_cast<const juce::ComboBox*> (part) != nullptr)
+                                      return true;
+                              }
+
+                              return false;
+                          });
+
+    actions.initialiseNewPresetSystem();
+    callLater (0, [] (PluginEditor& editor) { editor.presetActions->refreshNewPresetSystem(); });
 }
 
 } // namespace fendracor

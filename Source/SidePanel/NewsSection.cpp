@@ -78,13 +78,13 @@ void NewsSection::updateNewsDisplay()
                            juce::dontSendNotification);
 }
 
-void NewsSection::applyCaptions (const SidePanelCaptions& captions)
+void NewsSection::applyCaptions (const LocalizedCaptions& captions)
 {
-    presetsLabel.setText (captions.presets, juce::dontSendNotification);
-    loadButton.setButtonText (captions.load);
-    saveButton.setButtonText (captions.save);
-    updateButton.setButtonText (captions.update);
-    deleteButton.setButtonText (captions.deletePreset);
+    presetsLabel.setText (captions[CaptionSlot::presets], juce::dontSendNotification);
+    loadButton.setButtonText (captions[CaptionSlot::load]);
+    saveButton.setButtonText (captions[CaptionSlot::save]);
+    updateButton.setButtonText (captions[CaptionSlot::update]);
+    deleteButton.setButtonText (captions[CaptionSlot::deletePreset]);
 }
 
 void NewsSection::resized()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Settings/LocalizedCaptions.h"
 #include "SidePanel/NewsFeedManager.h"
-#include "SidePanel/SidePanelCaptions.h"
 
 namespace fendracor
 {
@@ -17,7 +17,7 @@ public:
     /** Shows the newest item of the feed. */
     void updateNewsDisplay();
 
-    void applyCaptions (const SidePanelCaptions& captions);
+    void applyCaptions (const LocalizedCaptions& captions);
 
     NewsFeedManager& getFeed() { return newsFeedManager; }
 

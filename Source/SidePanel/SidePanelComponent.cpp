@@ -44,6 +44,8 @@ SidePanelComponent::SidePanelComponent (juce::AudioProcessorValueTreeState& stat
 
     utility->onMessage = [this] (const auto& title, const auto& message, const auto& detail)
     { showMessagePopup (title, message, detail); };
+    utility->onAdvancedOnlyClicked = [this] (bool on)
+    { juce::NullCheckedInvocation::invoke (onAdvancedOnlyClicked, on); };
 
     messagePopup->onClosed = [this]
     {
@@ -69,6 +71,7 @@ SidePanelComponent::~SidePanelComponent()
     stopTimer();
     setVisible (false);
     onTimeWindowChanged = nullptr;
+    onAdvancedOnlyClicked = nullptr;
     presetManager = nullptr;
     editorWaveform = nullptr;
 
@@ -95,6 +98,11 @@ void SidePanelComponent::showSection (int section)
     resized();
 }
 
+void SidePanelComponent::showAdvancedOnly (bool on)
+{
+    utility->showAdvancedOnly (on);
+}
+
 void SidePanelComponent::refreshControls()
 {
     sidechain->refreshFromProcessor();
@@ -104,7 +112,7 @@ void SidePanelComponent::refreshControls()
 
 void SidePanelComponent::applyLanguage (int languageIndex)
 {
-    const auto& captions = getSidePanelCaptions (languageIndex);
+    const auto captions = getLocalizedCaptions (languageIndex);
     sidechain->applyCaptions (captions);
     utility->applyCaptions (captions);
     news->applyCaptions (captions);

@@ -239,31 +239,28 @@ void SidechainSection::refreshFromProcessor()
     showValue (sidechainGainSlider, controls.sidechainGainDb);
 }
 
-void SidechainSection::applyCaptions (const SidePanelCaptions& captions)
+void SidechainSection::applyCaptions (const LocalizedCaptions& captions)
 {
-    const std::pair<juce::Label*, const juce::String*> labels[] {
-        { &sourceLabel, &captions.sourceHeading },  { &filterLabel, &captions.filterHeading },
-        { &soloLabel, &captions.soloHeading },      { &frequencyLabel, &captions.frequencyHeading },
-        { &gainTitleLabel, &captions.gainHeading }, { &hpfLabel, &captions.hpfCaption },
-        { &lpfLabel, &captions.lpfCaption },        { &gainLabel, &captions.gainCaption },
+    using C = CaptionSlot;
+
+    const std::pair<juce::Label*, CaptionSlot> labels[] {
+        { &sourceLabel, C::sourceHeading },  { &filterLabel, C::filterHeading },
+        { &soloLabel, C::soloHeading },      { &frequencyLabel, C::frequencyHeading },
+        { &gainTitleLabel, C::gainHeading }, { &hpfLabel, C::hpfCaption },
+        { &lpfLabel, C::lpfCaption },        { &gainLabel, C::gainCaption },
     };
 
-    for (auto [label, text] : labels)
-        label->setText (*text, juce::dontSendNotification);
+    for (auto [label, slot] : labels)
+        label->setText (captions[slot], juce::dontSendNotification);
 
-    const std::pair<juce::Button*, const juce::String*> buttons[] {
-        { &selfButton, &captions.self },
-        { &extBusButton, &captions.extBus },
-        { &filterBypassButton, &captions.filterBypass },
-        { &hpfButton, &captions.hpf },
-        { &lpfButton, &captions.lpf },
-        { &bothFiltersButton, &captions.bothFilters },
-        { &hpfSoloButton, &captions.hpfSolo },
-        { &lpfSoloButton, &captions.lpfSolo },
+    const std::pair<juce::Button*, CaptionSlot> buttons[] {
+        { &selfButton, C::self },       { &extBusButton, C::extBus },   { &filterBypassButton, C::filterBypass },
+        { &hpfButton, C::hpf },         { &lpfButton, C::lpf },         { &bothFiltersButton, C::bothFilters },
+        { &hpfSoloButton, C::hpfSolo }, { &lpfSoloButton, C::lpfSolo },
     };
 
-    for (auto [button, text] : buttons)
-        button->setButtonText (*text);
+    for (auto [button, slot] : buttons)
+        button->setButtonText (captions[slot]);
 }
 
 void SidechainSection::registerHints()

@@ -2,7 +2,7 @@
 
 #include "Displays/Controls/CustomSliderLookAndFeel.h"
 #include "Processor/ProcessorFields.h"
-#include "SidePanel/SidePanelCaptions.h"
+#include "Settings/LocalizedCaptions.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -35,7 +35,7 @@ public:
     /** Shows the processor's key settings. Leaves alone a slider that the user is holding. */
     void refreshFromProcessor();
 
-    void applyCaptions (const SidePanelCaptions& captions);
+    void applyCaptions (const LocalizedCaptions& captions);
     void registerHints();
 
     void paint (juce::Graphics& g) override;

@@ -146,10 +146,14 @@ void UtilitySection::setUpThemeAndLinks()
     PanelStyle::setColours (advancedOnlyButton, advancedColours);
     advancedOnlyButton.onClick = [this]
     {
-        const auto on = ! GlobalSettings::getInstance().globalAdvancedOnly;
+        const auto on = ! advancedOnlyButton.getToggleState();
+        showAdvancedOnly (on);
         GlobalSettings::getInstance().setAdvancedOnly (on);
         setParameterValueWithGesture (valueTreeState, ParamID::advancedOnly, on ? 1.0f : 0.0f);
         refresh();
+
+        // The setting may have held this value already, and then told no one.
+        juce::NullCheckedInvocation::invoke (onAdvancedOnlyClicked, on);
     };
 
     for (auto* link : { &manualButton, &videoChannelButton, &forumButton })
@@ -277,12 +281,22 @@ void UtilitySection::applyToWaveform()
 void UtilitySection::refresh()
 {
     const auto& settings = GlobalSettings::getInstance();
-    advancedOnlyButton.setToggleState (settings.globalAdvancedOnly, juce::dontSendNotification);
+
+    if (settings.globalAdvancedOnly != shownSetting)
+    {
+        shownSetting = settings.globalAdvancedOnly;
+        showAdvancedOnly (shownSetting);
+    }
 
     if (! themeSlider.isMouseButtonDown())
         themeSlider.setValue (settings.globalTheme, juce::dontSendNotification);
 
     applyToWaveform();
+}
+
+void UtilitySection::showAdvancedOnly (bool on)
+{
+    advancedOnlyButton.setToggleState (on, juce::dontSendNotification);
 }
 
 void UtilitySection::openManualPage()
@@ -296,16 +310,16 @@ void UtilitySection::openManualPage()
                                              "Please visit:\n" + address);
 }
 
-void UtilitySection::applyCaptions (const SidePanelCaptions& captions)
+void UtilitySection::applyCaptions (const LocalizedCaptions& captions)
 {
-    themeLabel.setText (captions.theme, juce::dontSendNotification);
-    densityLabel.setText (captions.density, juce::dontSendNotification);
-    bufferLabel.setText (captions.buffer, juce::dontSendNotification);
-    faderOpacityLabel.setText (captions.faderOpacity, juce::dontSendNotification);
-    manualButton.setButtonText (captions.manual);
-    videoChannelButton.setButtonText (captions.videoChannel);
-    forumButton.setButtonText (captions.forum);
-    advancedOnlyButton.setButtonText (captions.advancedOnly);
+    themeLabel.setText (captions[CaptionSlot::theme], juce::dontSendNotification);
+    densityLabel.setText (captions[CaptionSlot::density], juce::dontSendNotification);
+    bufferLabel.setText (captions[CaptionSlot::buffer], juce::dontSendNotification);
+    faderOpacityLabel.setText (captions[CaptionSlot::faderOpacity], juce::dontSendNotification);
+    manualButton.setButtonText (captions[CaptionSlot::manual]);
+    videoChannelButton.setButtonText (captions[CaptionSlot::videoChannel]);
+    forumButton.setButtonText (captions[CaptionSlot::forum]);
+    advancedOnlyButton.setButtonText (captions[CaptionSlot::advancedOnly]);
     resized();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Displays/Controls/CustomSliderLookAndFeel.h"
-#include "SidePanel/SidePanelCaptions.h"
+#include "Settings/LocalizedCaptions.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -23,10 +23,18 @@ public:
                     WaveformComponent* const& editorWaveform);
     ~UtilitySection() override;
 
-    /** Shows the settings in force, and hands the density and opacity to a waveform that has not had them. */
+    /** Shows the settings in force, and hands the density and opacity to a waveform that has not had them. The
+        advanced-only switch follows changes of the setting, and otherwise keeps what showAdvancedOnly() gave it.
+    */
     void refresh();
 
-    void applyCaptions (const SidePanelCaptions& captions);
+    /** Shows the switch on or off, as the window's BASIC button does, without telling anyone. */
+    void showAdvancedOnly (bool on);
+
+    /** Called after the advanced-only switch was clicked, with its new state. */
+    std::function<void (bool)> onAdvancedOnlyClicked;
+
+    void applyCaptions (const LocalizedCaptions& captions);
     void registerHints();
 
     /** Called by MANUAL when the manual has no address. */
@@ -51,6 +59,7 @@ private:
     PluginProcessor* const processor;
     WaveformComponent* const& editorWaveform;
     WaveformComponent* waveformWithSettings = nullptr;
+    bool shownSetting = false; ///< The advanced-only setting when the switch last followed it
 
     juce::TextButton advancedOnlyButton, manualButton, videoChannelButton, forumButton;
     juce::Label themeLabel, bufferLabel, densityLabel, faderOpacityLabel, aboutLabel;

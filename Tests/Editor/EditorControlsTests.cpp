@@ -4,6 +4,8 @@
 #include "Settings/GlobalSettings.h"
 #include "Support/ParameterIDs.h"
 
+#include <thread>
+
 namespace fendracor
 {
 namespace
@@ -67,6 +69,37 @@ TEST (EditorControls, ControlsFollowWhateverChangesTheProcessor)
     EXPECT_NEAR (editor->knobRow.getKnob (KnobRow::threshold).getValue(), -12.0, 1.0e-4);
     EXPECT_EQ (editor->getHeight(), 180);
     EXPECT_TRUE (editor->presetBar.miniButton.getToggleState());
+}
+
+TEST (EditorControls, AChangeFromAnyThreadReachesWhatTheWindowDraws)
+{
+    Rig rig;
+    rig.transport.playing = false;
+    OpenEditor editor (rig.processor);
+    click (editor->modeButtons.focusButton);
+    LogCapture log;
+
+    std::thread host (
+        [&rig]
+        {
+            rig.set ({ { ParamID::threshold, -33 },
+                       { ParamID::release, 400 },
+                       { ParamID::bypass, 1 },
+                       { ParamID::miniMode, 0 } });
+        });
+    host.join();
+
+    // With no audio there is no fader trace, so the control points stand where the parameters put them.
+    EXPECT_TRUE (pumpUntil (
+        [&] { return log.contains ("Updated fader control points from parameters: threshold=-33, range="); }));
+    EXPECT_TRUE (log.contains ("release=400"));
+    EXPECT_TRUE (pumpUntil ([&] { return log.contains ("Gate Graph Parameters Updated - Threshold: -33.0dB"); }));
+    EXPECT_TRUE (pumpUntil ([&] { return editor->modeButtons.bypassButton.getToggleState(); }));
+
+    std::thread ([&rig] { rig.set (ParamID::miniMode, 1); }).join();
+    EXPECT_TRUE (pumpUntil ([&] { return editor->getHeight() == 180; }));
+    EXPECT_TRUE (editor->presetBar.miniButton.getToggleState());
+    EXPECT_FALSE (editor->waveform->focusMode);
 }
 
 TEST (EditorControls, TheEditorWritesThroughTheParameterObjects)
@@ -152,6 +185,54 @@ TEST (EditorControls, BasicGreysOutTheKnobRowUntilAdvanced)
     click (basic);
     EXPECT_FALSE (knob.isEnabled());
     EXPECT_EQ (basic.getButtonText(), "BASIC");
+}
+
+TEST (EditorControls, BasicAndTheAdvancedOnlySwitchShowOneState)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    const auto& settings = GlobalSettings::getInstance();
+    auto& basic = editor->modeButtons.basicButton;
+
+    const auto switchIn = [] (const juce::Component& panel) -> juce::Button&
+    {
+        for (auto* button : descendantsOf<juce::Button> (panel))
+            if (button->getName() == "advancedOnlyButton")
+                return *button;
+
+        throw std::runtime_error ("No advanced-only switch");
+    };
+
+    click (editor->modeButtons.utilityButton);
+    auto& inPanel = switchIn (editor->sidePanel);
+
+    click (basic);
+    EXPECT_TRUE (inPanel.getToggleState());
+    pumpMessages (1200);
+    EXPECT_TRUE (inPanel.getToggleState()) << "the panel's refresh leaves it";
+
+    // Off from the panel, although the setting was off all along.
+    click (inPanel);
+    EXPECT_FALSE (settings.globalAdvancedOnly);
+    EXPECT_EQ (basic.getButtonText(), "BASIC");
+    EXPECT_FALSE (rig.processor.faderIsAdvanced);
+
+    click (inPanel);
+    EXPECT_TRUE (settings.globalAdvancedOnly);
+    EXPECT_EQ (basic.getButtonText(), "ADVANCED");
+    EXPECT_TRUE (rig.processor.faderIsAdvanced);
+
+    // A window of the mini layout starts with BASIC's state, and keeps following it.
+    click (basic);
+    editor->applyMiniMode (true);
+    click (editor->modeButtons.utilityButton);
+    auto* window = editor->sidePanelWindows.getWindow (SidePanelComponent::utilitySection);
+    ASSERT_NE (window, nullptr);
+    auto& inWindow = switchIn (*window);
+    EXPECT_FALSE (inWindow.getToggleState());
+
+    click (basic);
+    EXPECT_TRUE (inWindow.getToggleState());
 }
 
 TEST (EditorControls, AClickOnTheBackgroundLeavesTheKeysWithTheEditor)

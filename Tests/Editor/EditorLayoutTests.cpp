@@ -184,6 +184,34 @@ TEST (EditorLayout, DropdownsOpenAboveTheirButtonAndPickByRow)
     EXPECT_EQ (chosen, (std::vector { 0, 5 }));
     EXPECT_FALSE (dropdown.isOpen);
     EXPECT_EQ (dropdown.getParentComponent(), nullptr);
+
+    // The language button sits 75 pixels from the right edge: the list ends at the edge instead of past it.
+    parent.setSize (1000, 600);
+    dropdown.showAt (parent, 925, 570);
+    EXPECT_EQ (dropdown.getBounds(), juce::Rectangle (880, 410, 120, 160));
+}
+
+TEST (EditorLayout, ASidePanelWindowShowsItsTitle)
+{
+    // The light pixels of the title bar, left of the close button.
+    const auto titleInkOf = [] (const juce::String& title)
+    {
+        auto* content = new juce::Component();
+        content->setSize (400, 270);
+        SidePanelPopup window (title, content);
+        const auto bar = window.getTitleBarArea().withWidth (window.getWidth() - 40);
+        const auto picture = window.createComponentSnapshot (bar);
+        int light = 0;
+
+        for (int y = 0; y < picture.getHeight(); ++y)
+            for (int x = 0; x < picture.getWidth(); ++x)
+                light += picture.getPixelAt (x, y).getBrightness() > 0.7f ? 1 : 0;
+
+        return light;
+    };
+
+    EXPECT_EQ (titleInkOf ({}), 0);
+    EXPECT_GT (titleInkOf ("Analyzer"), 40);
 }
 
 TEST (EditorLayout, ALongNoticeScrollsAndComesBackFromTheRight)

@@ -1,4 +1,5 @@
 #include "Harness/Harness.h"
+#include "Settings/LocalizedCaptions.h"
 #include "Settings/LocalizedHints.h"
 #include "Settings/LocalizedLabels.h"
 #include "Settings/TooltipLayout.h"
@@ -25,6 +26,7 @@ struct Translations : testing::TestWithParam<LanguageIndex>
     const LanguageIndex language = GetParam();
     const LocalizedLabels labels = getLocalizedLabels (language);
     const LocalizedHints hints = getLocalizedHints (language);
+    const LocalizedCaptions captions = getLocalizedCaptions (language);
 };
 
 INSTANTIATE_TEST_SUITE_P (EveryLanguage, Translations, testing::Range (0, Language::count),
@@ -45,6 +47,25 @@ TEST_P (Translations, FillExactlyTheirSlots)
         EXPECT_EQ (hints[slot].isEmpty(),
                    within (slot, 39, 44) || within (slot, 47, 49) || (! isComplete && slot >= 63 && slot != 74))
             << "hint " << slot;
+}
+
+TEST_P (Translations, CaptionsKeepTheEnglishOnlyOfTheirTechnicalNames)
+{
+    using C = CaptionSlot;
+    const auto english = getLocalizedCaptions (Language::english);
+    const std::set keptInEnglish { C::frequencyHeading, C::gainHeading, C::hpfCaption, C::lpfCaption,  C::hpf, C::lpf,
+                                   C::bothFilters,      C::hpfSolo,     C::lpfSolo,    C::videoChannel };
+
+    for (size_t slot = 0; slot < captions.size(); ++slot)
+    {
+        EXPECT_TRUE (captions[slot].isNotEmpty()) << "caption " << slot;
+
+        if (language != Language::english)
+        {
+            EXPECT_EQ (captions[slot] == english[slot], keptInEnglish.contains (static_cast<C> (slot)))
+                << "caption " << slot << " " << captions[slot];
+        }
+    }
 }
 
 TEST_P (Translations, HintsKeepTheirForm)
@@ -136,6 +157,9 @@ TEST_P (Translations, EveryCharacterHasAGlyph)
     for (const auto& text : hints)
         characters.insert (text.begin(), text.end());
 
+    for (const auto& text : captions)
+        characters.insert (text.begin(), text.end());
+
     for (const auto character : characters)
     {
         if (juce::CharacterFunctions::isWhitespace (character))
@@ -154,9 +178,14 @@ TEST (TranslationTables, AnIndexSelectsItsLanguageOrElseEnglish)
 {
     const PerLanguage<juce::String> release { { "RELEASE", u8"릴리즈", u8"リリース", u8"释放", u8"LIBERACI\u00d3N",
                                                 u8"REL\u00c2CHEMENT" } };
+    const PerLanguage<juce::String> saturation { { "SATURA", u8"새츄레이션", u8"サチュレーション", u8"饱和",
+                                                   u8"Saturaci\u00f3n", "Saturation" } };
 
     for (LanguageIndex language = 0; language < Language::count; ++language)
+    {
         EXPECT_EQ (getLocalizedLabels (language)[7], release[language]);
+        EXPECT_EQ (getLocalizedCaptions (language)[CaptionSlot::aGainSaturation], saturation[language]);
+    }
 
     EXPECT_THAT (languageCodes.values, testing::ElementsAre ("EN", "KR", "JP", "CN", "ES", "FR"));
     EXPECT_EQ (linesOf (getLocalizedHints (0)[11])[2], juce::String (u8"- 2\u00d7, 4\u00d7 modes available"));
@@ -165,6 +194,7 @@ TEST (TranslationTables, AnIndexSelectsItsLanguageOrElseEnglish)
     {
         EXPECT_TRUE (getLocalizedLabels (index) == getLocalizedLabels (Language::english));
         EXPECT_TRUE (getLocalizedHints (index) == getLocalizedHints (Language::english));
+        EXPECT_TRUE (getLocalizedCaptions (index) == getLocalizedCaptions (Language::english));
     }
 }
 

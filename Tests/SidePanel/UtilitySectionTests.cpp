@@ -105,6 +105,23 @@ TEST_F (Utility, AdvancedOnlyGoesToTheSettingsAndTheParameter)
     EXPECT_TRUE (button.getToggleState()) << "a change made elsewhere";
 }
 
+TEST_F (Utility, TheAdvancedOnlySwitchKeepsWhatTheWindowShowsItAndTellsEachClick)
+{
+    auto& button = rig.button ("advancedOnlyButton");
+    std::vector<bool> told;
+    rig.panel->onAdvancedOnlyClicked = [&] (bool on) { told.push_back (on); };
+
+    rig.panel->showAdvancedOnly (true);
+    pumpMessages (1200);
+    EXPECT_TRUE (button.getToggleState()) << "the panel's refresh leaves it";
+
+    // The setting was off all along, so only the callback can tell.
+    click (button);
+    EXPECT_FALSE (button.getToggleState());
+    EXPECT_FALSE (GlobalSettings::getInstance().globalAdvancedOnly);
+    EXPECT_EQ (told, (std::vector { false }));
+}
+
 TEST_F (Utility, TheThemeGoesToTheSettingsAndTheProcessor)
 {
     int told = -1;

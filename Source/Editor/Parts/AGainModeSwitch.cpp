@@ -1,6 +1,7 @@
 #include "Editor/Parts/AGainModeSwitch.h"
 
 #include "Processor/PluginProcessor.h"
+#include "Settings/LocalizedCaptions.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
 
@@ -13,13 +14,13 @@ struct ModeTexts
 {
     const char* letter;
     const char* modeName;
-    PerLanguage<const char*> captions;
+    CaptionSlot caption;
 };
 
 const std::array<ModeTexts, 3> modeTexts { {
-    { "L", "LINEAR", { { "A-GAIN", "A-게인", "A-ゲイン", "A增益", "A-Ganancia", "A-Gain" } } },
-    { "S", "SATURATION", { { "SATURA", "새츄레이션", "サチュレーション", "饱和", "Saturación", "Saturation" } } },
-    { "O", "OVERDRIVE", { { "OVERDRV", "오버드라이브", "オーバードライブ", "过载", "Sobrecarga", "Surcharge" } } },
+    { "L", "LINEAR", CaptionSlot::aGainLinear },
+    { "S", "SATURATION", CaptionSlot::aGainSaturation },
+    { "O", "OVERDRIVE", CaptionSlot::aGainOverdrive },
 } };
 
 const ModeTexts& textsOf (int mode)
@@ -89,7 +90,7 @@ void AGainModeSwitch::showMode (int mode)
 {
     shownMode = isDriveMode (mode) ? mode : SaturationMode::linear;
     aGainModeButton.setButtonText (textsOf (shownMode).letter);
-    caption.setText (juce::String::fromUTF8 (textsOf (shownMode).captions[languageIndex]), juce::dontSendNotification);
+    caption.setText (getLocalizedCaptions (languageIndex)[textsOf (shownMode).caption], juce::dontSendNotification);
 
     // A change of range alone sends nothing, so actGain keeps its value.
     if (isDriveMode (shownMode))
@@ -111,7 +112,7 @@ void AGainModeSwitch::showMode (int mode)
 void AGainModeSwitch::applyLanguage (LanguageIndex language)
 {
     languageIndex = language;
-    caption.setText (juce::String::fromUTF8 (textsOf (shownMode).captions[languageIndex]), juce::dontSendNotification);
+    caption.setText (getLocalizedCaptions (languageIndex)[textsOf (shownMode).caption], juce::dontSendNotification);
 }
 
 } // namespace fendracor

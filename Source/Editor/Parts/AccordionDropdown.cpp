@@ -17,8 +17,13 @@ AccordionDropdown::~AccordionDropdown()
 
 void AccordionDropdown::showAt (juce::Component& parent, int x, int y)
 {
-    // In a window too low for the list, as the mini layout is, it starts at the top instead.
+    // In a window too low for the list, as the mini layout is, it starts at the top instead; near the right edge,
+    // as the language button is, it ends at the edge.
     const int height = items.size() * rowHeight + 2 * margin;
+
+    if (parent.getWidth() >= width)
+        x = std::min (x, parent.getWidth() - width);
+
     setBounds (x, std::max (0, y - height), width, height);
     setVisible (true);
     parent.addAndMakeVisible (this);

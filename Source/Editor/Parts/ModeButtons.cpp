@@ -65,7 +65,6 @@ void ModeButtons::addTo (juce::Component& editor, juce::LookAndFeel& look)
     freezeButton.setVisible (false);
     freezeButton.setEnabled (false);
 
-    reverseButton.onClick = [this] { updateReverseMode(); };
     reverseButton.setToggleState (isReverseOn(), juce::dontSendNotification);
     updateReverseButtonColours (isReverseOn());
 }
@@ -132,6 +131,7 @@ void ModeButtons::showAdvanced (bool on, LanguageIndex language)
 {
     basicButton.setToggleState (on, juce::dontSendNotification);
     basicButton.setButtonText (getLocalizedLabels (language)[on ? LabelSlot::advanced : LabelSlot::basic]);
+    juce::NullCheckedInvocation::invoke (onAdvancedShown, on);
 }
 
 void ModeButtons::layOut (int width, int height, bool mini)

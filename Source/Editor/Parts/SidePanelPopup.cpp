@@ -6,6 +6,8 @@ namespace
 {
 
 const juce::Colour background { 0xff2a2a2a };
+constexpr float titleHeight = 14.0f;
+constexpr int titleInset = 10, closeButtonSpace = 35;
 
 } // namespace
 
@@ -47,6 +49,12 @@ void SidePanelPopup::closeButtonPressed()
 void SidePanelPopup::paint (juce::Graphics& g)
 {
     g.fillAll (background);
+
+    // The title bar is ours, so the title is too.
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::FontOptions (titleHeight, juce::Font::bold));
+    g.drawText (getName(), getTitleBarArea().withTrimmedLeft (titleInset).withTrimmedRight (closeButtonSpace),
+                juce::Justification::centredLeft, true);
 }
 
 void SidePanelPopup::resized()

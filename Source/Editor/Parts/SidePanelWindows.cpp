@@ -11,6 +11,7 @@ SidePanelWindows::SidePanelWindows (PluginProcessor& processorToShow, SidePanelC
                                     ModeButtons& modeButtons)
     : processor (processorToShow),
       sidePanel (editorPanel),
+      basicButton (modeButtons.basicButton),
       windows { { { "Analyzer", SidePanelComponent::analyserSection, modeButtons.analyzerButton, {} },
                   { "Sidechain", SidePanelComponent::sidechainSection, modeButtons.sidechainButton, {} },
                   { "Utility", SidePanelComponent::utilitySection, modeButtons.utilityButton, {} } } }
@@ -94,6 +95,8 @@ void SidePanelWindows::toggleWindow (Window& window)
             panel->presetManager = &processor.presetManager;
             panel->editorWaveform = sidePanel.editorWaveform;
             panel->showSection (window.section);
+            panel->showAdvancedOnly (basicButton.getToggleState());
+            panel->onAdvancedOnlyClicked = sidePanel.onAdvancedOnlyClicked;
             panel->setSize (400, 300);
             panel->setVisible (true);
             window.panel = panel.get();
@@ -138,6 +141,14 @@ void SidePanelWindows::hideWindows()
         window.isOpen = false;
         window.button.setToggleState (false, juce::dontSendNotification);
     }
+}
+
+void SidePanelWindows::showAdvancedOnly (bool on)
+{
+    sidePanel.showAdvancedOnly (on);
+
+    for (auto* panel : getWindowPanels())
+        panel->showAdvancedOnly (on);
 }
 
 std::vector<SidePanelComponent*> SidePanelWindows::getWindowPanels() const

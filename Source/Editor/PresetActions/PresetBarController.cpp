@@ -1,13 +1,49 @@
 #include "Editor/PresetActions/PresetBarController.h"
 
+#include "Presets/Controller/NewPresetController.h"
 #include "Processor/PluginProcessor.h"
+#include "Support/Guard.h"
 
 namespace fendracor
 {
 
-PresetBarController::PresetBarController (PluginProcessor& processor, std::unique_ptr<PresetDialogs> dialogs,
+/** Hears every press in the window. A component hears its own press first, but buttons act on the release and the
+    waveform's points on the drag, so what the history keeps here is the state before the change.
+*/
+class PresetBarController::PressWatcher : private juce::MouseListener
+{
+public:
+    PressWatcher (PresetBarController& ownerToTell, juce::Component& windowToWatch,
+                  std::function<bool (const juce::Component&)> isControlToUse)
+        : owner (ownerToTell), window (&windowToWatch), isControl (std::move (isControlToUse))
+    {
+        window->addMouseListener (this, true);
+    }
+
+    ~PressWatcher() override
+    {
+        if (window != nullptr)
+            window->removeMouseListener (this);
+    }
+
+    bool endsPreview (const juce::Component& component) const { return isControl && isControl (component); }
+
+private:
+    void mouseDown (const juce::MouseEvent& event) override
+    {
+        if (event.originalComponent != nullptr)
+            owner.pressed (*event.originalComponent);
+    }
+
+    PresetBarController& owner;
+    juce::Component::SafePointer<juce::Component> window;
+    const std::function<bool (const juce::Component&)> isControl;
+};
+
+PresetBarController::PresetBarController (PluginProcessor& processorToUse, std::unique_ptr<PresetDialogs> dialogs,
                                           PresetBarHooks hooksToUse)
-    : hooks (std::move (hooksToUse)),
+    : processor (processorToUse),
+      hooks (std::move (hooksToUse)),
       ownDialogs (std::move (dialogs)),
       slots (processor),
       source (processor.presetManager),
@@ -15,7 +51,7 @@ PresetBarController::PresetBarController (PluginProcessor& processor, std::uniqu
       undo (processor, inForce, *ownDialogs,
             { hooks.readModeToggles, hooks.showModeToggles, hooks.showAGainMode, [this] { refreshAndFillSlot(); } }),
       loader (processor, source, inForce, preview, undo, slots, *ownDialogs,
-              { hooks.refreshControls, hooks.loadFromController }),
+              { hooks.refreshControls, [this] (const juce::String& name) { return loadFromController (name); } }),
       actions (processor, inForce, loader, undo, *ownDialogs),
       clipboard (processor, undo, *ownDialogs)
 {
@@ -42,6 +78,8 @@ PresetBarController::PresetBarController (PluginProcessor& processor, std::uniqu
 PresetBarController::~PresetBarController()
 {
     inForce.onChanged = nullptr;
+    pressWatcher.reset();
+    newPresetController.reset();
     tree.reset();
     menu.reset();
 }
@@ -73,14 +111,64 @@ void PresetBarController::attachTree (juce::TreeView& treeView)
 
 void PresetBarController::switchToSlotA()
 {
+    preview.exitPreviewMode();
     const UndoHistory::ScopedStep step (undo);
     slots.switchToSlotA();
 }
 
 void PresetBarController::switchToSlotB()
 {
+    preview.exitPreviewMode();
     const UndoHistory::ScopedStep step (undo);
     slots.switchToSlotB();
+}
+
+void PresetBarController::pasteParameters()
+{
+    preview.exitPreviewMode();
+    clipboard.pasteParameters();
+}
+
+void PresetBarController::watchPresses (juce::Component& window, std::function<bool (const juce::Component&)> isControl)
+{
+    pressWatcher = std::make_unique<PressWatcher> (*this, window, std::move (isControl));
+}
+
+void PresetBarController::pressed (const juce::Component& component)
+{
+    if (pressWatcher != nullptr && pressWatcher->endsPreview (component))
+        preview.exitPreviewMode();
+
+    undo.noteEdit();
+}
+
+void PresetBarController::initialiseNewPresetSystem()
+{
+    guarded ({ "Failed to initialize new preset system: ", {} },
+             [this]
+             {
+                 newPresetController.reset();
+                 auto controller = std::make_unique<NewPresetController> (processor.parameters);
+                 controller->onPresetLoaded = [this] (const juce::String& name) { loader.controllerLoaded (name); };
+                 controller->initialize();
+                 controller->initialised = true;
+                 newPresetController = std::move (controller);
+                 juce::Logger::writeToLog ("New preset system initialized successfully");
+             });
+}
+
+void PresetBarController::refreshNewPresetSystem()
+{
+    if (newPresetController != nullptr)
+        newPresetController->refresh();
+}
+
+bool PresetBarController::loadFromController (const juce::String& name)
+{
+    if (hooks.loadFromController)
+        return hooks.loadFromController (name);
+
+    return newPresetController != nullptr && newPresetController->loadPreset (name);
 }
 
 void PresetBarController::refreshAndFillSlot()

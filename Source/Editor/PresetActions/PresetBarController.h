@@ -8,6 +8,8 @@
 namespace fendracor
 {
 
+class NewPresetController;
+
 /** What the preset bar's behaviour needs of the window. Any of them may be empty. */
 struct PresetBarHooks
 {
@@ -28,7 +30,8 @@ struct PresetBarHooks
     /** A slot was recalled: REVERSE and BASIC show what is in force. */
     std::function<void (const SlotRecall&)> showSlotRecall;
 
-    /** The newer preset controller's load, or empty while there is none. */
+    /** Asked only for a name that the library cannot find. Empty: the controller made by
+        initialiseNewPresetSystem() is asked, once there is one. */
     std::function<bool (const juce::String&)> loadFromController;
 };
 
@@ -46,22 +49,43 @@ public:
     void attachMenu (juce::ComboBox& comboBox);
     void attachTree (juce::TreeView& treeView);
 
-    /** The A and B buttons. A switch is one undo step. */
+    /** The A and B buttons. A switch ends a preview and is one undo step. */
     void switchToSlotA();
     void switchToSlotB();
 
+    /** Ctrl+V: a preview ends first, so that the controls show what is pasted. */
+    void pasteParameters();
+
     /** A control was touched: a preview ends. */
     void controlTouched() { preview.exitPreviewMode(); }
+
+    /** Watches every press in the window: the history keeps the state in force, so that whatever the press goes on
+        to change is one undo step of its own, and a press on a component for which `isControl` answers true ends a
+        preview. Buttons act on the release and the waveform's points on the drag, so both come after this.
+    */
+    void watchPresses (juce::Component& window, std::function<bool (const juce::Component&)> isControl);
+
+    /** Makes the newer preset controller and reads its store. Without it, or if it cannot be made, the window's own
+        saves and loads work as before.
+    */
+    void initialiseNewPresetSystem();
+    void refreshNewPresetSystem();
+    NewPresetController* getNewPresetController() const { return newPresetController.get(); }
 
     PresetMenu* getMenu() const { return menu.get(); }
     PresetTree* getTree() const { return tree.get(); }
 
 private:
+    PluginProcessor& processor;
     const PresetBarHooks hooks;
     const std::unique_ptr<PresetDialogs> ownDialogs;
 
     void refreshAndFillSlot();
     void presetListChanged();
+    void pressed (const juce::Component& component);
+    bool loadFromController (const juce::String& name);
+
+    class PressWatcher;
 
 public:
     PresetInForce inForce;
@@ -76,6 +100,8 @@ public:
 private:
     std::unique_ptr<PresetMenu> menu;
     std::unique_ptr<PresetTree> tree;
+    std::unique_ptr<PressWatcher> pressWatcher;
+    std::unique_ptr<NewPresetController> newPresetController;
 
     JUCE_DECLARE_NON_COPYABLE (PresetBarController)
 };

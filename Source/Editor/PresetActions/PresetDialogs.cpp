@@ -85,6 +85,9 @@ void WindowPresetDialogs::askForName (const juce::String& title, const juce::Str
 
     auto* window = new juce::AlertWindow (title, message, juce::MessageBoxIconType::QuestionIcon, &parent);
     window->addTextEditor ("presetName", proposedName, "Preset Name:");
+
+    // The field, not the OK button, takes the keys first: typing at once replaces the proposed name.
+    window->getTextEditor ("presetName")->setExplicitFocusOrder (1);
     window->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
     window->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
     window->setAlwaysOnTop (true);

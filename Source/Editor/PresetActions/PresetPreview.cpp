@@ -64,8 +64,12 @@ bool PresetPreview::enterPreviewMode (const juce::String& name)
         hooks.showPreview (values);
 
     if (hooks.showFaderTrace)
-        hooks.showFaderTrace (simulateFaderTrace (
-            { values.threshold, values.range, values.attack, values.hold, values.release, values.curve }));
+        hooks.showFaderTrace (simulateFaderTrace ({ .thresholdDb = values.threshold,
+                                                    .rangeDb = values.range,
+                                                    .attackMs = values.attack,
+                                                    .holdMs = values.hold,
+                                                    .releaseMs = values.release,
+                                                    .curve = values.curve }));
 
     const auto startMs = juce::Time::currentTimeMillis();
     previewBlinkCounter = 0;

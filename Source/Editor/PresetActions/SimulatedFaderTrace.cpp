@@ -14,22 +14,22 @@ std::vector<float> simulateFaderTrace (const GateShape& shape)
     // A stage of no length is over at once.
     const auto progress = [] (float elapsed, float length) { return length > 0.0f ? elapsed / length : 1.0f; };
 
-    const auto attack = shape.attack / unitMs, hold = shape.hold / unitMs, release = shape.release / unitMs;
+    const auto attack = shape.attackMs / unitMs, hold = shape.holdMs / unitMs, release = shape.releaseMs / unitMs;
     std::vector<float> gains;
     gains.reserve ((size_t) simulatedTraceLength);
 
     for (int i = 0; i < simulatedTraceLength; ++i)
     {
         const auto s = (float) i * sampleTime;
-        auto level = shape.threshold;
+        auto level = shape.thresholdDb;
 
         if (s >= quietTime && s < quietTime + attack)
-            level += shape.range * applySCurve (progress (s - quietTime, attack), shape.curve);
+            level += shape.rangeDb * applySCurve (progress (s - quietTime, attack), shape.curve);
         else if (s >= quietTime + attack && s < quietTime + attack + hold)
-            level += shape.range;
+            level += shape.rangeDb;
         else if (s >= quietTime + attack + hold)
-            level += shape.range
-                     - shape.range * applySCurve (progress (s - quietTime - attack - hold, release), shape.curve);
+            level += shape.rangeDb
+                     - shape.rangeDb * applySCurve (progress (s - quietTime - attack - hold, release), shape.curve);
 
         gains.push_back (level > -100.0f ? std::pow (10.0f, level * 0.05f) : 0.0f);
     }

@@ -271,8 +271,33 @@ constexpr SlotText<HintSlot> hints[] {
     { HintSlot::detectionValue, u8"检测值: 显示当前检测信号的电平。" },
 };
 
+constexpr SlotText<CaptionSlot> captions[] {
+    { CaptionSlot::sourceHeading, u8"侧链源" },
+    { CaptionSlot::filterHeading, u8"滤波器" },
+    { CaptionSlot::soloHeading, u8"独奏" },
+    { CaptionSlot::gainCaption, u8"增益" },
+    { CaptionSlot::self, u8"自" },
+    { CaptionSlot::extBus, u8"外部/总线" },
+    { CaptionSlot::filterBypass, u8"旁路" },
+    { CaptionSlot::theme, u8"主题" },
+    { CaptionSlot::density, u8"密度" },
+    { CaptionSlot::buffer, u8"缓冲区" },
+    { CaptionSlot::faderOpacity, u8"推子不透明度" },
+    { CaptionSlot::manual, u8"手册" },
+    { CaptionSlot::forum, u8"论坛" },
+    { CaptionSlot::advancedOnly, u8"高级专用" },
+    { CaptionSlot::presets, u8"预设" },
+    { CaptionSlot::load, u8"加载" },
+    { CaptionSlot::save, u8"保存" },
+    { CaptionSlot::update, u8"更新" },
+    { CaptionSlot::deletePreset, u8"删除" },
+    { CaptionSlot::aGainLinear, u8"A增益" },
+    { CaptionSlot::aGainSaturation, u8"饱和" },
+    { CaptionSlot::aGainOverdrive, u8"过载" },
+};
+
 } // namespace
 
-constinit const Translation chineseTexts { labels, hints };
+constinit const Translation chineseTexts { labels, hints, captions };
 
 } // namespace fendracor

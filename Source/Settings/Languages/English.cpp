@@ -335,8 +335,43 @@ constexpr SlotText<HintSlot> hints[] {
     { HintSlot::systemMessages, u8"System Messages: Shows messages about the connection to the server." },
 };
 
+constexpr SlotText<CaptionSlot> captions[] {
+    { CaptionSlot::sourceHeading, u8"SIDECHAIN SOURCE" },
+    { CaptionSlot::filterHeading, u8"SIDECHAIN FILTER SETTING" },
+    { CaptionSlot::soloHeading, u8"FILTER SOLO" },
+    { CaptionSlot::frequencyHeading, u8"SIDECHAIN FREQ." },
+    { CaptionSlot::gainHeading, u8"SIDECHAIN" },
+    { CaptionSlot::hpfCaption, u8"HPF" },
+    { CaptionSlot::lpfCaption, u8"LPF" },
+    { CaptionSlot::gainCaption, u8"GAIN" },
+    { CaptionSlot::self, u8"SELF" },
+    { CaptionSlot::extBus, u8"EXT/BUS" },
+    { CaptionSlot::filterBypass, u8"BYPASS" },
+    { CaptionSlot::hpf, u8"HPF" },
+    { CaptionSlot::lpf, u8"LPF" },
+    { CaptionSlot::bothFilters, u8"HPF+LPF" },
+    { CaptionSlot::hpfSolo, u8"HPF" },
+    { CaptionSlot::lpfSolo, u8"LPF" },
+    { CaptionSlot::theme, u8"THEME" },
+    { CaptionSlot::density, u8"DENSITY" },
+    { CaptionSlot::buffer, u8"BUFFER" },
+    { CaptionSlot::faderOpacity, u8"FADER OPACITY" },
+    { CaptionSlot::manual, u8"MANUAL" },
+    { CaptionSlot::videoChannel, u8"YOUTUBE" },
+    { CaptionSlot::forum, u8"FORUM" },
+    { CaptionSlot::advancedOnly, u8"ADVANCED ONLY" },
+    { CaptionSlot::presets, u8"PRESETS" },
+    { CaptionSlot::load, u8"LOAD" },
+    { CaptionSlot::save, u8"SAVE" },
+    { CaptionSlot::update, u8"UPDATE" },
+    { CaptionSlot::deletePreset, u8"DELETE" },
+    { CaptionSlot::aGainLinear, u8"A-GAIN" },
+    { CaptionSlot::aGainSaturation, u8"SATURA" },
+    { CaptionSlot::aGainOverdrive, u8"OVERDRV" },
+};
+
 } // namespace
 
-constinit const Translation englishTexts { labels, hints };
+constinit const Translation englishTexts { labels, hints, captions };
 
 } // namespace fendracor

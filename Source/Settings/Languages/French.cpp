@@ -279,8 +279,33 @@ constexpr SlotText<HintSlot> hints[] {
     { HintSlot::detectionValue, u8"Valeur de Détection: Affiche le niveau actuel du signal de détection." },
 };
 
+constexpr SlotText<CaptionSlot> captions[] {
+    { CaptionSlot::sourceHeading, u8"Source Sidechain" },
+    { CaptionSlot::filterHeading, u8"Filtre" },
+    { CaptionSlot::soloHeading, u8"Solo" },
+    { CaptionSlot::gainCaption, u8"Gain" },
+    { CaptionSlot::self, u8"Auto" },
+    { CaptionSlot::extBus, u8"Ext/Bus" },
+    { CaptionSlot::filterBypass, u8"Bypass" },
+    { CaptionSlot::theme, u8"Thème" },
+    { CaptionSlot::density, u8"Densité" },
+    { CaptionSlot::buffer, u8"Buffer" },
+    { CaptionSlot::faderOpacity, u8"Opacité du Fader" },
+    { CaptionSlot::manual, u8"Manuel" },
+    { CaptionSlot::forum, u8"Forum" },
+    { CaptionSlot::advancedOnly, u8"Avancé Uniquement" },
+    { CaptionSlot::presets, u8"Pré-réglages" },
+    { CaptionSlot::load, u8"Charger" },
+    { CaptionSlot::save, u8"Sauvegarder" },
+    { CaptionSlot::update, u8"Mettre à jour" },
+    { CaptionSlot::deletePreset, u8"Supprimer" },
+    { CaptionSlot::aGainLinear, u8"A-Gain" },
+    { CaptionSlot::aGainSaturation, u8"Saturation" },
+    { CaptionSlot::aGainOverdrive, u8"Surcharge" },
+};
+
 } // namespace
 
-constinit const Translation frenchTexts { labels, hints };
+constinit const Translation frenchTexts { labels, hints, captions };
 
 } // namespace fendracor

@@ -272,8 +272,33 @@ constexpr SlotText<HintSlot> hints[] {
     { HintSlot::detectionValue, u8"検出値: 現在の検出信号のレベルを表示します。" },
 };
 
+constexpr SlotText<CaptionSlot> captions[] {
+    { CaptionSlot::sourceHeading, u8"サイドチェーンソース" },
+    { CaptionSlot::filterHeading, u8"フィルター" },
+    { CaptionSlot::soloHeading, u8"ソロ" },
+    { CaptionSlot::gainCaption, u8"ゲイン" },
+    { CaptionSlot::self, u8"セルフ" },
+    { CaptionSlot::extBus, u8"外部/バス" },
+    { CaptionSlot::filterBypass, u8"バイパス" },
+    { CaptionSlot::theme, u8"テーマ" },
+    { CaptionSlot::density, u8"密度" },
+    { CaptionSlot::buffer, u8"バッファ" },
+    { CaptionSlot::faderOpacity, u8"フェーダー不透明度" },
+    { CaptionSlot::manual, u8"マニュアル" },
+    { CaptionSlot::forum, u8"フォーラム" },
+    { CaptionSlot::advancedOnly, u8"アドバンスド専用" },
+    { CaptionSlot::presets, u8"プリセット" },
+    { CaptionSlot::load, u8"ロード" },
+    { CaptionSlot::save, u8"保存" },
+    { CaptionSlot::update, u8"更新" },
+    { CaptionSlot::deletePreset, u8"削除" },
+    { CaptionSlot::aGainLinear, u8"A-ゲイン" },
+    { CaptionSlot::aGainSaturation, u8"サチュレーション" },
+    { CaptionSlot::aGainOverdrive, u8"オーバードライブ" },
+};
+
 } // namespace
 
-constinit const Translation japaneseTexts { labels, hints };
+constinit const Translation japaneseTexts { labels, hints, captions };
 
 } // namespace fendracor

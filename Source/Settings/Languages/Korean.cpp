@@ -280,8 +280,33 @@ constexpr SlotText<HintSlot> hints[] {
     { HintSlot::systemMessages, u8"시스템 메시지: 서버 연결에 관한 메시지를 보여 줍니다." },
 };
 
+constexpr SlotText<CaptionSlot> captions[] {
+    { CaptionSlot::sourceHeading, u8"사이드체인 소스" },
+    { CaptionSlot::filterHeading, u8"필터" },
+    { CaptionSlot::soloHeading, u8"솔로" },
+    { CaptionSlot::gainCaption, u8"게인" },
+    { CaptionSlot::self, u8"셀프" },
+    { CaptionSlot::extBus, u8"외부/버스" },
+    { CaptionSlot::filterBypass, u8"바이패스" },
+    { CaptionSlot::theme, u8"테마" },
+    { CaptionSlot::density, u8"밀도" },
+    { CaptionSlot::buffer, u8"버퍼" },
+    { CaptionSlot::faderOpacity, u8"페이더 투명도" },
+    { CaptionSlot::manual, u8"매뉴얼" },
+    { CaptionSlot::forum, u8"포럼" },
+    { CaptionSlot::advancedOnly, u8"고급 전용" },
+    { CaptionSlot::presets, u8"프리셋" },
+    { CaptionSlot::load, u8"로드" },
+    { CaptionSlot::save, u8"저장" },
+    { CaptionSlot::update, u8"업데이트" },
+    { CaptionSlot::deletePreset, u8"삭제" },
+    { CaptionSlot::aGainLinear, u8"A-게인" },
+    { CaptionSlot::aGainSaturation, u8"새츄레이션" },
+    { CaptionSlot::aGainOverdrive, u8"오버드라이브" },
+};
+
 } // namespace
 
-constinit const Translation koreanTexts { labels, hints };
+constinit const Translation koreanTexts { labels, hints, captions };
 
 } // namespace fendracor

@@ -279,8 +279,33 @@ constexpr SlotText<HintSlot> hints[] {
     { HintSlot::detectionValue, u8"Valor de Detección: Muestra el nivel actual de la señal de detección." },
 };
 
+constexpr SlotText<CaptionSlot> captions[] {
+    { CaptionSlot::sourceHeading, u8"Fuente de Sidechain" },
+    { CaptionSlot::filterHeading, u8"Filtro" },
+    { CaptionSlot::soloHeading, u8"Solo" },
+    { CaptionSlot::gainCaption, u8"Ganancia" },
+    { CaptionSlot::self, u8"Auto" },
+    { CaptionSlot::extBus, u8"Ext/Bus" },
+    { CaptionSlot::filterBypass, u8"Bypass" },
+    { CaptionSlot::theme, u8"Tema" },
+    { CaptionSlot::density, u8"Densidad" },
+    { CaptionSlot::buffer, u8"Buffer" },
+    { CaptionSlot::faderOpacity, u8"Opacidad del Fader" },
+    { CaptionSlot::manual, u8"Manual" },
+    { CaptionSlot::forum, u8"Foro" },
+    { CaptionSlot::advancedOnly, u8"Solo Avanzado" },
+    { CaptionSlot::presets, u8"Presets" },
+    { CaptionSlot::load, u8"Cargar" },
+    { CaptionSlot::save, u8"Guardar" },
+    { CaptionSlot::update, u8"Actualizar" },
+    { CaptionSlot::deletePreset, u8"Eliminar" },
+    { CaptionSlot::aGainLinear, u8"A-Ganancia" },
+    { CaptionSlot::aGainSaturation, u8"Saturación" },
+    { CaptionSlot::aGainOverdrive, u8"Sobrecarga" },
+};
+
 } // namespace
 
-constinit const Translation spanishTexts { labels, hints };
+constinit const Translation spanishTexts { labels, hints, captions };
 
 } // namespace fendracor

@@ -9,13 +9,17 @@ constexpr PerLanguage<const Translation*> translations { { &englishTexts, &korea
                                                            &spanishTexts, &frenchTexts } };
 
 template <typename Table, typename Slot>
+void fill (Table& table, std::span<const SlotText<Slot>> texts)
+{
+    for (const auto& [slot, text] : texts)
+        table[slot] = juce::String (text);
+}
+
+template <typename Table, typename Slot>
 Table tableOf (std::span<const SlotText<Slot>> texts)
 {
     Table table;
-
-    for (const auto& [slot, text] : texts)
-        table[slot] = juce::String (text);
-
+    fill (table, texts);
     return table;
 }
 
@@ -29,6 +33,13 @@ LocalizedLabels getLocalizedLabels (LanguageIndex language)
 LocalizedHints getLocalizedHints (LanguageIndex language)
 {
     return tableOf<LocalizedHints> (translations[language]->hints);
+}
+
+LocalizedCaptions getLocalizedCaptions (LanguageIndex language)
+{
+    auto captions = tableOf<LocalizedCaptions> (englishTexts.captions);
+    fill (captions, translations[language]->captions);
+    return captions;
 }
 
 } // namespace fendracor

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Settings/LocalizedCaptions.h"
 #include "Settings/LocalizedHints.h"
 #include "Settings/LocalizedLabels.h"
 
 #include <span>
 
-// The constant texts behind getLocalizedLabels and getLocalizedHints: one file for each language.
+// The constant texts behind getLocalizedLabels, getLocalizedHints and getLocalizedCaptions: one file for each
+// language.
 //
 // The bubble wraps a hint only if it is a single line. In any other, keep each line under about 90 Latin or
 // 40 CJK characters, or its end is cut off.
@@ -24,6 +26,7 @@ struct Translation
 {
     std::span<const SlotText<LabelSlot>> labels;
     std::span<const SlotText<HintSlot>> hints;
+    std::span<const SlotText<CaptionSlot>> captions;
 };
 
 extern const Translation englishTexts, koreanTexts, japaneseTexts, chineseTexts, spanishTexts, frenchTexts;

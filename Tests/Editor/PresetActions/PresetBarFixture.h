@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Editor/PresetActions/ParametersInForce.h"
 #include "Editor/PresetActions/PresetBarController.h"
 #include "Harness/PresetHome.h"
 #include "Processor/PluginProcessor.h"
@@ -67,8 +68,6 @@ struct ScriptedDialogs : PresetDialogs
         std::make_shared<std::vector<std::function<void (bool)>>>();
 };
 
-using Values = std::map<juce::String, float>;
-
 struct PresetBarTest : testing::Test, PresetHome
 {
     PresetBarTest() { makeBar ({}); }
@@ -94,25 +93,7 @@ struct PresetBarTest : testing::Test, PresetHome
         set (values);
     }
 
-    /** What the host holds, what the sound reads and what a saved project keeps. */
-    void expectValues (const Values& values)
-    {
-        juce::MemoryBlock state;
-        processor.getStateInformation (state);
-        const auto saved = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-        ASSERT_NE (saved, nullptr);
-
-        for (const auto& [id, value] : values)
-        {
-            const auto* parameter = processor.parameters.getParameter (id);
-            EXPECT_NEAR (parameter->convertFrom0to1 (parameter->getValue()), value, 0.01) << id;
-            EXPECT_NEAR (getParameterValue (processor.parameters, id), value, 0.01) << id;
-
-            const auto* element = saved->getChildByAttribute ("id", id);
-            ASSERT_NE (element, nullptr) << id;
-            EXPECT_NEAR (element->getDoubleAttribute ("value"), value, 0.01) << id;
-        }
-    }
+    void expectValues (const Values& values) { expectParametersInForce (processor, values); }
 
     /** Every parameter's value in force. */
     Values allValues() const

@@ -1,5 +1,8 @@
 #include "Editor/OpenEditor.h"
+#include "Editor/PresetActions/ParametersInForce.h"
 #include "Harness/PresetHome.h"
+#include "Presets/Controller/NewPresetController.h"
+#include "Presets/Snapshots.h"
 
 namespace fendracor
 {
@@ -8,8 +11,40 @@ namespace
 
 struct PresetBarInTheEditor : testing::Test, PresetHome
 {
+    PresetBarInTheEditor()
+    {
+        EXPECT_TRUE (pumpUntil ([&] { return editor->presetActions != nullptr; }));
+    }
+
     float threshold() const { return getParameterValue (processor.parameters, ParamID::threshold); }
     double thresholdKnob() const { return editor->knobRow.getKnob (KnobRow::threshold).getValue(); }
+
+    /** Through the window's own event handling, as the system delivers a press: every listener hears it. */
+    void pointer (juce::Component& component, juce::Point<int> offset, juce::ModifierKeys buttons)
+    {
+        if (! editor->isOnDesktop())
+        {
+            editor->addToDesktop (0);
+            editor->setVisible (true);
+        }
+
+        const auto at = editor->getLocalPoint (&component, component.getLocalBounds().getCentre() + offset).toFloat();
+        editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons, 0.0f, 0.0f,
+                                             juce::Time::currentTimeMillis());
+    }
+
+    void press (juce::Component& component, juce::Point<int> dragBy = {})
+    {
+        pointer (component, {}, {});
+        pointer (component, {}, juce::ModifierKeys::leftButtonModifier);
+
+        for (int step = 1; step <= 4 && ! dragBy.isOrigin(); ++step)
+            pointer (component, dragBy * step / 4, juce::ModifierKeys::leftButtonModifier);
+
+        pointer (component, dragBy, {});
+    }
+
+    void expectInForce (const Values& values) { expectParametersInForce (processor, values); }
 
     LogCapture log;
     PresetManager library { folders };
@@ -19,7 +54,6 @@ struct PresetBarInTheEditor : testing::Test, PresetHome
 
 TEST_F (PresetBarInTheEditor, TheBarTheKeysAndTheKnobsReachThePresetActions)
 {
-    ASSERT_TRUE (pumpUntil ([&] { return editor->presetActions != nullptr; }));
     auto& bar = editor->presetBar;
     auto& actions = *editor->presetActions;
 
@@ -65,6 +99,151 @@ TEST_F (PresetBarInTheEditor, TheBarTheKeysAndTheKnobsReachThePresetActions)
     EXPECT_FALSE (bar.presetTree.isVisible());
     EXPECT_DOUBLE_EQ (thresholdKnob(), -15);
     EXPECT_NE (previewed, -15);
+}
+
+TEST_F (PresetBarInTheEditor, EachClickAndDragIsOneUndoStepHoweverQuickTheyFollow)
+{
+    auto& buttons = editor->modeButtons;
+    auto& knob = editor->knobRow.getKnob (KnobRow::threshold);
+    const auto before = threshold();
+
+    struct Shown
+    {
+        bool advanced, reverse, bypass, focus;
+        float threshold;
+    };
+
+    const auto expectShown = [&] (const Shown& shown, int step)
+    {
+        SCOPED_TRACE ("after step " + std::to_string (step));
+        EXPECT_EQ (processor.faderIsAdvanced, shown.advanced);
+        EXPECT_EQ (knob.isEnabled(), shown.advanced);
+        EXPECT_EQ (buttons.basicButton.getToggleState(), shown.advanced);
+        EXPECT_EQ (buttons.reverseButton.getToggleState(), shown.reverse);
+        EXPECT_EQ (buttons.bypassButton.getToggleState(), shown.bypass);
+        EXPECT_EQ ((bool) editor->waveform->focusMode, shown.focus);
+        EXPECT_DOUBLE_EQ (knob.getValue(), shown.threshold);
+        expectInForce ({ { ParamID::reverse, shown.reverse ? 1.0f : 0.0f },
+                         { ParamID::bypass, shown.bypass ? 1.0f : 0.0f },
+                         { ParamID::threshold, shown.threshold } });
+    };
+
+    // With no pause between them, the settling of one change never falls between two presses.
+    press (buttons.basicButton);
+    press (buttons.reverseButton);
+    press (buttons.bypassButton);
+    press (buttons.focusButton);
+    press (knob, { 0, -40 });
+    const auto turned = threshold();
+    ASSERT_GT (turned, before + 1.0f);
+
+    const std::vector<Shown> afterEachUndo { { true, true, true, true, before },
+                                             { true, true, true, false, before },
+                                             { true, true, false, false, before },
+                                             { true, false, false, false, before },
+                                             { false, false, false, false, before } };
+    expectShown ({ true, true, true, true, turned }, 0);
+
+    for (size_t step = 0; step < afterEachUndo.size(); ++step)
+    {
+        press (editor->presetBar.undoButton);
+        expectShown (afterEachUndo[step], (int) step + 1);
+    }
+}
+
+TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEndsIt)
+{
+    auto& actions = *editor->presetActions;
+    auto& buttons = editor->modeButtons;
+    const auto values = captureSnapshot (processor.parameters)
+                            .setProperty (ParamID::reverse, true, nullptr)
+                            .setProperty (ParamID::detect, 4, nullptr)
+                            .setProperty (ParamID::threshold, -44, nullptr)
+                            .setProperty (ParamID::knee, 1.5, nullptr); // Outside the parameter's range
+    ASSERT_TRUE (library.savePresetToFile ("Backwards", values, {}));
+    const auto detectInForce = getParameterValue (processor.parameters, ParamID::detect);
+    ASSERT_NE (detectInForce, 4.0f);
+
+    press (editor->presetBar.defaultPresetButton);
+    ASSERT_TRUE (editor->presetBar.presetTree.isVisible());
+    actions.getTree()->previewPreset ("Backwards");
+    pumpMessages (300); // Several refresh ticks, and the first steps of the blink
+
+    EXPECT_TRUE (actions.preview.isPreviewMode());
+    EXPECT_TRUE (buttons.reverseButton.getToggleState());
+    EXPECT_DOUBLE_EQ (editor->knobRow.detectionSwitch.getValue(), 4.0);
+    EXPECT_DOUBLE_EQ (thresholdKnob(), -44.0);
+    EXPECT_DOUBLE_EQ (editor->knobRow.getKnob (KnobRow::knee).previewValue, 0.0) << "what a load would give";
+    expectInForce ({ { ParamID::reverse, 0 }, { ParamID::detect, detectInForce }, { ParamID::threshold, -12 } });
+
+    // The press ends the preview before the click acts, so the click turns on the reverse mode in force.
+    press (buttons.reverseButton);
+    EXPECT_FALSE (actions.preview.isPreviewMode());
+    EXPECT_TRUE (editor->presetBar.presetTree.isVisible());
+    expectInForce ({ { ParamID::reverse, 1 }, { ParamID::threshold, -12 } });
+    EXPECT_DOUBLE_EQ (thresholdKnob(), -12.0);
+    EXPECT_DOUBLE_EQ (editor->knobRow.detectionSwitch.getValue(), detectInForce);
+}
+
+TEST_F (PresetBarInTheEditor, ASlotSwitchOrAPasteDuringAPreviewShowsWhatItBrings)
+{
+    auto& actions = *editor->presetActions;
+    setParameterValueWithGesture (processor.parameters, ParamID::threshold, -30);
+    editor->keyCommands.copyParameters();
+    actions.switchToSlotB();
+    setParameterValueWithGesture (processor.parameters, ParamID::threshold, -6);
+
+    for (const auto& step : std::vector<std::function<void()>> { [&] { actions.switchToSlotA(); },
+                                                                 [&] { editor->keyCommands.pasteParameters(); } })
+    {
+        setParameterValueWithGesture (processor.parameters, ParamID::threshold, -6);
+        ASSERT_TRUE (actions.preview.enterPreviewMode ("Drum Gate"));
+        step();
+        pumpMessages (100);
+
+        EXPECT_FALSE (actions.preview.isPreviewMode());
+        expectInForce ({ { ParamID::threshold, -30 } });
+        EXPECT_DOUBLE_EQ (thresholdKnob(), -30.0);
+    }
+}
+
+TEST_F (PresetBarInTheEditor, TheNewerControllerIsAskedOnlyForWhatTheLibraryLacks)
+{
+    auto& actions = *editor->presetActions;
+    ASSERT_TRUE (pumpUntil ([&] { return actions.getNewPresetController() != nullptr; }));
+    EXPECT_TRUE (log.contains ("New preset system initialized successfully"));
+
+    // A preset that only the controller's own store holds, as an older version saved it.
+    setParameterValueWithGesture (processor.parameters, ParamID::hold, 321);
+    ASSERT_TRUE (actions.getNewPresetController()->savePreset ("Older"));
+    const auto storeFile =
+        juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile ("Fendracor/UserPresets.xml");
+    const juce::ScopeGuard removeStore { [&] { storeFile.deleteFile(); } };
+    setParameterValueWithGesture (processor.parameters, ParamID::hold, 50);
+
+    actions.actions.savePreset();
+    EXPECT_EQ (editor->presetBar.presetComboBox.getText(), "Current: Default");
+
+    actions.loader.loadUserPresetFile ("Older");
+    expectInForce ({ { ParamID::hold, 321 } });
+    EXPECT_EQ (editor->presetBar.presetComboBox.getText(), "Current: Older");
+    EXPECT_DOUBLE_EQ (editor->knobRow.getKnob (KnobRow::hold).getValue(), 321.0);
+
+    editor->keyCommands.performUndo();
+    expectInForce ({ { ParamID::hold, 50 } });
+
+    // The editor's own default comes first: "Default" of the factory set, not the controller's.
+    setParameterValueWithGesture (processor.parameters, ParamID::threshold, -3);
+    actions.loader.loadDefaultPreset();
+    expectInForce ({ { ParamID::threshold, -12 } });
+}
+
+TEST_F (PresetBarInTheEditor, ALoadInFocusModePutsThePointsOnTheGateInForce)
+{
+    editor->toggleFocusMode();
+    log.clear();
+    editor->presetActions->loader.loadFactoryPreset ("Drum Gate");
+    EXPECT_TRUE (log.contains ("Updated fader control points from parameters: threshold=-15"));
 }
 
 } // namespace

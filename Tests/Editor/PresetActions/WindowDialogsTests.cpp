@@ -12,6 +12,28 @@ int openModalWindows()
     return juce::ModalComponentManager::getInstance()->getNumModalComponents();
 }
 
+TEST (WindowPresetDialogs, WhatIsTypedIntoSaveAsReplacesTheProposedName)
+{
+    juce::Component window;
+    window.setSize (600, 400);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    std::optional<juce::String> answer;
+    WindowPresetDialogs dialogs (window, nullptr, nullptr);
+    dialogs.askForName ("Save Preset As", "Enter preset name:", "My Preset",
+                        [&] (std::optional<juce::String> typed) { answer = std::move (typed); });
+    pumpMessages (50);
+
+    auto* focused = dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent());
+    ASSERT_NE (focused, nullptr);
+    focused->insertTextAtCaret ("Kick");
+    ASSERT_NE (focused->getPeer(), nullptr);
+    focused->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    ASSERT_TRUE (pumpUntil ([&] { return answer.has_value(); }));
+    EXPECT_EQ (*answer, "Kick");
+}
+
 TEST (WindowPresetDialogs, ClosingTheWindowDuringSaveAsOrDeleteIsSafe)
 {
     PresetHome home;

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <csignal>
 
 namespace fendracor
 {
@@ -22,6 +23,8 @@ public:
     explicit LoopbackServer (Behaviour behaviourToUse, std::string bodyToSend = {})
         : Thread ("Loopback server"), behaviour (behaviourToUse), body (std::move (bodyToSend))
     {
+        // A client that hangs up in the middle of a body would otherwise end the whole test run.
+        std::signal (SIGPIPE, SIG_IGN);
         listener.createListener (0, "127.0.0.1");
         startThread();
     }
