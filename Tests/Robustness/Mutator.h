@@ -5,7 +5,8 @@
 #include <string>
 
 // Seeded damage for the readers of everything that comes from outside: saved states, the stores' files and the
-// server's answers. The same seed gives the same damage on every machine, so a failure can be replayed.
+// server's answers. The same seed gives the same damage on every machine, so a failure can be replayed. One thread
+// at a time.
 
 namespace fendracor
 {

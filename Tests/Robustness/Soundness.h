@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-// What must hold of a processor whatever it was given to read.
+// What must hold of a processor whatever it was given to read. Any thread.
 
 namespace fendracor
 {
