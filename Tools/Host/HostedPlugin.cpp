@@ -175,7 +175,7 @@ Clip HostedPlugin::render()
 juce::Optional<juce::AudioPlayHead::PositionInfo> HostedPlugin::getPosition() const
 {
     PositionInfo position;
-    position.setIsPlaying (true);
+    position.setIsPlaying (playing);
     position.setTimeInSamples (samplesPlayed);
     return position;
 }
