@@ -23,7 +23,13 @@ public:
     ~OpenEditor() { close(); }
 
     /** As the host does when the window closes. */
-    void close() { delete std::exchange (editor, nullptr); }
+    void close()
+    {
+        if (editor != nullptr)
+            processor.editorBeingDeleted (editor);
+
+        delete std::exchange (editor, nullptr);
+    }
 
     PluginEditor* operator->() const { return editor; }
     PluginEditor& operator*() const { return *editor; }
