@@ -9,6 +9,16 @@ namespace fendracor
 namespace
 {
 
+#ifdef __SANITIZE_THREAD__
+// ThreadSanitizer makes the message thread many times slower. Fed faster than in real time, an open window could
+// never catch up, and JUCE would never return from delivering messages.
+constexpr double fastestPace = 1.0;
+constexpr std::chrono::milliseconds automationInterval { 50 };
+#else
+constexpr double fastestPace = std::numeric_limits<double>::infinity();
+constexpr std::chrono::milliseconds automationInterval { 5 };
+#endif
+
 /** Silence, the quietest blocks, music levels and far beyond full scale. */
 constexpr std::array inputLevels { 0.0f, 1.0e-9f, 1.0e-5f, 0.01f, 0.3f, 1.0f, 16.0f };
 
@@ -148,7 +158,9 @@ void Track::playIn (const std::stop_token& stop, juce::Random& random)
     juce::AudioBuffer<Sample> storage (processor.getTotalNumInputChannels(), longestBlock);
     juce::MidiBuffer midi;
 
-    auto nextAutomation = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    auto nextAutomation = start;
+    auto secondsPlayed = 0.0;
 
     for (int next = 0; ! stop.stop_requested();)
     {
@@ -164,7 +176,7 @@ void Track::playIn (const std::stop_token& stop, juce::Random& random)
             for (int i = 0; i < 3; ++i)
                 automate (*parameters[next++ % parameters.size()], random);
 
-            nextAutomation = now + std::chrono::milliseconds (5);
+            nextAutomation = now + automationInterval;
         }
 
         if (random.nextInt (40) == 0)
@@ -187,6 +199,8 @@ void Track::playIn (const std::stop_token& stop, juce::Random& random)
             ++blocksNotFinite;
 
         ++blocksPlayed;
+        secondsPlayed += size / processor.currentSampleRate;
+        std::this_thread::sleep_until (start + std::chrono::duration<double> (secondsPlayed / fastestPace));
     }
 }
 

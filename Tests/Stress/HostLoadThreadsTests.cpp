@@ -185,7 +185,7 @@ TEST (StressThreads, TwoInstancesStaySoundWhileAHostDoesEverythingAtOnceAndAfter
         ASSERT_NE (editor.get(), nullptr);
         click (editor->modeButtons.analyzerButton);
         Worker audio ("audio after the restart", [&] (const std::stop_token& stop) { track.play (stop, 5); });
-        EXPECT_TRUE (pumpUntil ([&] { return track.blocksPlayed > 200; }));
+        EXPECT_TRUE (pumpUntil ([&] { return track.blocksPlayed > 50; }));
         audio.stopWithin (stopTimeoutMs);
     }
 
