@@ -74,6 +74,11 @@ PluginProcessor::PluginProcessor (PresetManager& presetLibrary)
              {
                  clearTypefaceCache();
 
+                 // JUCE starts the values in force off their steps: the default release would be in force, and
+                 // saved, as 49.999996 while the parameter holds 50. Once told, they take the parameters' values.
+                 for (auto* parameter : getParameters())
+                     parameter->sendValueChangedMessageToListeners (parameter->getValue());
+
                  for (const auto* id : listenedParameters)
                      parameters.addParameterListener (id, this);
 

@@ -1,5 +1,6 @@
 #include "Displays/Controls/KnobTexts.h"
 #include "Displays/Controls/KnobWithMeter.h"
+#include "Displays/RepaintCounter.h"
 #include "Harness/Gestures.h"
 #include "Harness/Harness.h"
 #include "Harness/Rig.h"
@@ -102,6 +103,19 @@ TEST_F (KnobDrawing, TheRingShowsTheLevelInItsStyle)
 
     knob.meterStyle = MeterStyle::none;
     EXPECT_LT (colourAt (0.5f, ringRadius).getBrightness(), 0.3f);
+}
+
+TEST_F (KnobDrawing, OnlyANewLevelRepaints)
+{
+    knob.setVisible (true);
+    knob.setMeterValue (0.5f);
+    const int& repaints = RepaintCounter::attachTo (knob);
+
+    for (const auto level : { 0.5f, 0.5f, std::nanf (""), 2.0f, 1.0f, 0.25f })
+        knob.setMeterValue (level);
+
+    EXPECT_EQ (repaints, 2);
+    EXPECT_EQ (knob.getMeterValue(), 0.25f);
 }
 
 TEST_F (KnobDrawing, APreviewShowsATickAndABar)

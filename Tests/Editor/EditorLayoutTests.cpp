@@ -1,3 +1,4 @@
+#include "Displays/RepaintCounter.h"
 #include "Editor/OpenEditor.h"
 #include "Harness/Gestures.h"
 #include "Harness/Rig.h"
@@ -218,12 +219,15 @@ TEST (EditorLayout, ALongNoticeScrollsAndComesBackFromTheRight)
 {
     ScrollingMessageLabel label;
     label.setSize (100, 20);
+    label.setVisible (true);
     label.setMessage ("Short");
+    const int& repaints = RepaintCounter::attachTo (label);
 
     for (int tick = 0; tick < 3; ++tick)
         label.scrollStep();
 
     EXPECT_EQ (label.getScrollOffset(), 100.0f);
+    EXPECT_EQ (repaints, 0) << "a text that stands still";
 
     label.setMessage (juce::String::repeatedString ("A long notice ", 4));
     const auto width = std::ceil (juce::TextLayout::getStringWidth (label.getFont(), label.getMessage()));
@@ -239,6 +243,7 @@ TEST (EditorLayout, ALongNoticeScrollsAndComesBackFromTheRight)
     EXPECT_EQ (offsets.front(), 99.0f);
     EXPECT_EQ (offsets.back(), 100.0f);
     EXPECT_EQ (offsets[offsets.size() - 2], -width);
+    EXPECT_EQ (repaints, 1 + (int) offsets.size()) << "the new text, and each step of it";
 }
 
 } // namespace

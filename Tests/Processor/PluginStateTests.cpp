@@ -78,6 +78,29 @@ TEST (PluginState, AFreshInstanceWritesSixSettingsAndItsParametersInOrder)
     EXPECT_EQ (xml->getNumChildElements(), 35);
 }
 
+TEST (PluginState, ADefaultIsSavedAsTheParameterHoldsItAndReopensAsSaved)
+{
+    Rig fresh;
+    const auto state = fresh.saveState();
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+
+    for (const auto* element : xml->getChildIterator())
+    {
+        const auto id = element->getStringAttribute ("id");
+        EXPECT_EQ (element->getDoubleAttribute ("value"), (double) fresh.get (id))
+            << id << " is saved as " << element->getStringAttribute ("value");
+    }
+
+    // A value that the user has set back to its default.
+    Rig edited;
+    edited.set (ParamID::release, 200);
+    edited.set (ParamID::release, 50);
+
+    Rig reopened;
+    reopened.restoreState (edited.saveState());
+    EXPECT_EQ (textOf (reopened.saveState()), textOf (edited.saveState()));
+}
+
 TEST (PluginState, MissingSettingsTakeTheirDefaultsAndMissingParametersStay)
 {
     Rig rig;

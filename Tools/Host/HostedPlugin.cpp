@@ -145,8 +145,8 @@ void HostedPlugin::process (const juce::AudioSourceChannelInfo& output)
         juce::AudioBuffer<float> buses (block.getArrayOfWritePointers(), block.getNumChannels(), size);
         buses.clear();
 
-        // A key that is shorter than the clip is followed by silence.
-        for (int channel = 0; channel < buses.getNumChannels(); ++channel)
+        // A key that is shorter than the clip is followed by silence. A stopped track plays silence.
+        for (int channel = 0; channel < buses.getNumChannels() && playing; ++channel)
         {
             const auto& source = channel < numMain ? clip.samples : key->samples;
 
@@ -161,7 +161,7 @@ void HostedPlugin::process (const juce::AudioSourceChannelInfo& output)
             output.buffer->copyFrom (channel, output.startSample + done, buses, channel % numMain, 0, size);
 
         done += size;
-        samplesPlayed += size;
+        samplesPlayed += playing ? size : 0;
     }
 }
 
@@ -175,7 +175,7 @@ Clip HostedPlugin::render()
 juce::Optional<juce::AudioPlayHead::PositionInfo> HostedPlugin::getPosition() const
 {
     PositionInfo position;
-    position.setIsPlaying (true);
+    position.setIsPlaying (playing);
     position.setTimeInSamples (samplesPlayed);
     return position;
 }

@@ -7,7 +7,7 @@
 namespace fendracor::host
 {
 
-/** The built bundle, loaded through VST3 as a DAW would load it, on a track whose transport is rolling.
+/** The built bundle, loaded through VST3 as a DAW would load it, on a track whose transport rolls unless stopped.
     Message thread, but for process. Throws Error.
 */
 class HostedPlugin : private juce::AudioPlayHead
@@ -35,6 +35,9 @@ public:
     /** One pass of the loop. */
     Clip render();
 
+    /** Rolling unless stopped. Any thread. */
+    void setPlaying (bool shouldPlay) { playing = shouldPlay; }
+
     juce::AudioPluginInstance& getInstance() const { return *instance; }
     double getTrackSampleRate() const { return clip.sampleRate; }
 
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<juce::AudioPluginInstance> instance;
     juce::AudioBuffer<float> block;
     juce::int64 samplesPlayed = 0;
+    std::atomic<bool> playing { true };
 };
 
 } // namespace fendracor::host

@@ -38,6 +38,7 @@ void run (const Options& options)
     HostedPlugin plugin (options.input.has_value() ? readWav (*options.input) : makeDrumLoop(),
                          options.sidechain.has_value() ? std::optional (readWav (*options.sidechain)) : std::nullopt);
     applySettings (plugin, options);
+    plugin.setPlaying (! options.stopped);
     plugin.activate();
 
     if (! options.output.has_value() && ! juce::Desktop::getInstance().isHeadless())

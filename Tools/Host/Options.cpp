@@ -13,6 +13,7 @@ Loops INPUT.wav, or a drum loop of its own, through Fendracor and opens the wind
   --sidechain KEY.wav   key the gate from this file
   --program NAME        start from a factory preset, by name or by number from 0
   --set ID=VALUE        set a parameter, such as threshold=-30 or reverse=on; may be repeated
+  --stopped             leave the transport stopped, so that the plug-in gets silence as in a DAW at rest
   --verbose             show the plug-in's log
 )";
 
@@ -46,6 +47,8 @@ Options Options::parse (const juce::StringArray& arguments)
             options.parameterValues.emplace_back (setting.upToFirstOccurrenceOf ("=", false, false),
                                                   setting.fromFirstOccurrenceOf ("=", false, false));
         }
+        else if (argument == "--stopped")
+            options.stopped = true;
         else if (argument == "--verbose")
             options.verbose = true;
         else if (argument == "--help" || argument == "-h")

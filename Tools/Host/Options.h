@@ -15,7 +15,7 @@ struct Options
     std::optional<juce::File> input, sidechain, output;
     std::optional<juce::String> program;
     std::vector<std::pair<juce::String, juce::String>> parameterValues;
-    bool verbose = false, help = false;
+    bool stopped = false, verbose = false, help = false;
 };
 
 } // namespace fendracor::host

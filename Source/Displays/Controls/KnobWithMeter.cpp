@@ -33,7 +33,8 @@ KnobWithMeter::~KnobWithMeter()
 
 void KnobWithMeter::setMeterValue (float level)
 {
-    if (std::isnan (level))
+    // The editor passes the level on each tick, and a knob drawn again draws the window behind it too.
+    if (std::isnan (level) || juce::exactlyEqual (std::clamp (level, 0.0f, 1.0f), meterValue))
         return;
 
     meterValue = std::clamp (level, 0.0f, 1.0f);

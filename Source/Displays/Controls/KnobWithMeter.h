@@ -16,7 +16,7 @@ public:
 
     MeterStyle meterStyle = MeterStyle::none;
 
-    /** Limits the level to 0..1. One that is not a number is ignored. */
+    /** Limits the level to 0..1. One that is not a number is ignored, and only a new level repaints. */
     void setMeterValue (float level);
     float getMeterValue() const { return meterValue; }
 

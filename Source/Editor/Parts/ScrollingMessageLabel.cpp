@@ -32,13 +32,14 @@ void ScrollingMessageLabel::scrollStep()
 
     const int textWidth = getTextWidth();
 
-    if (textWidth > getWidth())
-    {
-        scrollOffset -= scrollSpeed;
+    // A text that fits stands still, and is not drawn again.
+    if (textWidth <= getWidth())
+        return;
 
-        if ((float) textWidth + scrollOffset < 0.0f)
-            scrollOffset = (float) getWidth();
-    }
+    scrollOffset -= scrollSpeed;
+
+    if ((float) textWidth + scrollOffset < 0.0f)
+        scrollOffset = (float) getWidth();
 
     repaint();
 }
