@@ -9,9 +9,9 @@ namespace fendracor
 namespace
 {
 
-#ifdef __SANITIZE_THREAD__
-// ThreadSanitizer makes the message thread many times slower. Fed faster than in real time, an open window could
-// never catch up, and JUCE would never return from delivering messages.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+// A sanitizer makes the message thread many times slower. Fed faster than in real time, an open window could never
+// catch up, and JUCE would never return from delivering messages.
 constexpr double fastestPace = 1.0;
 constexpr std::chrono::milliseconds automationInterval { 50 };
 #else

@@ -11,10 +11,10 @@ using namespace std::chrono_literals;
 
 constexpr int editorOpenings = 120;
 
-#ifdef __SANITIZE_THREAD__
-constexpr bool underThreadSanitizer = true;
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr bool underSanitizer = true;
 #else
-constexpr bool underThreadSanitizer = false;
+constexpr bool underSanitizer = false;
 #endif
 constexpr int stopTimeoutMs = 20000;
 
@@ -109,9 +109,9 @@ TEST (StressThreads, TwoInstancesStaySoundWhileAHostDoesEverythingAtOnceAndAfter
             ASSERT_NE (editor->get(), nullptr);
 
             // Some in a window of their own, where they paint and the analysers analyse. Painting is slow enough
-            // that all of them there would make the test long. Under ThreadSanitizer a window takes longer to paint
+            // that all of them there would make the test long. Under a sanitizer a window takes longer to paint
             // than its timers allow, and JUCE then never returns from delivering messages, so none goes there.
-            if (openings % 8 == 0 && ! underThreadSanitizer)
+            if (openings % 8 == 0 && ! underSanitizer)
             {
                 (*editor)->addToDesktop (juce::ComponentPeer::windowIsTemporary);
                 (*editor)->setVisible (true);
