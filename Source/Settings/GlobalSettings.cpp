@@ -19,19 +19,14 @@ constexpr auto fileVersion = "1.0.4";
 
 constexpr int millisecondsBeforeSaving = 3000;
 
-// JUCE's own number reader overflows on a long run of digits; a stored value that is no number keeps the default.
-int readInt (const juce::PropertySet& file, juce::StringRef key, int fallback)
+// JUCE's own number reader overflows on a long run of digits; a stored value that is no number of this type keeps
+// the default.
+template <typename Number>
+Number readStored (const juce::PropertySet& file, juce::StringRef key, Number fallback)
 {
     const auto number = readNumber (file.getValue (key));
-    return number.has_value() && std::abs (*number) <= (double) std::numeric_limits<int>::max() ? (int) *number
-                                                                                                : fallback;
-}
-
-float readFloat (const juce::PropertySet& file, juce::StringRef key, float fallback)
-{
-    const auto number = readNumber (file.getValue (key));
-    return number.has_value() && std::abs (*number) <= (double) std::numeric_limits<float>::max() ? (float) *number
-                                                                                                  : fallback;
+    return number.has_value() && std::abs (*number) <= (double) std::numeric_limits<Number>::max() ? (Number) *number
+                                                                                                   : fallback;
 }
 
 juce::File usersSettingsFile()
@@ -126,14 +121,14 @@ void GlobalSettings::loadSettings()
     const auto& file = *propertiesFile;
 
     globalAdvancedOnly = file.getBoolValue (advancedOnlyKey, globalAdvancedOnly);
-    globalTheme = readInt (file, themeKey, globalTheme);
-    globalBufferSize = readInt (file, "GlobalBufferSize", globalBufferSize);
+    globalTheme = readStored (file, themeKey, globalTheme);
+    globalBufferSize = readStored (file, "GlobalBufferSize", globalBufferSize);
     globalAutoBuffer = file.getBoolValue ("AutoBufferEnabled", globalAutoBuffer);
-    globalDetectionMode = readInt (file, "GlobalDetectionMode", globalDetectionMode);
+    globalDetectionMode = readStored (file, "GlobalDetectionMode", globalDetectionMode);
     globalAutoDetection = file.getBoolValue ("AutoDetectionEnabled", globalAutoDetection);
-    globalDensity = readInt (file, "GlobalDensity", globalDensity);
+    globalDensity = readStored (file, "GlobalDensity", globalDensity);
     globalAutoDensity = file.getBoolValue ("AutoDensityEnabled", globalAutoDensity);
-    globalFaderOpacity = readFloat (file, "GlobalFaderOpacity", globalFaderOpacity);
+    globalFaderOpacity = readStored (file, "GlobalFaderOpacity", globalFaderOpacity);
     globalAutoFaderOpacity = file.getBoolValue ("AutoFaderOpacityEnabled", globalAutoFaderOpacity);
     loadLanguageIndex();
     globalPresetMode = file.getBoolValue ("GlobalPresetMode", globalPresetMode);
@@ -146,7 +141,7 @@ void GlobalSettings::loadSettings()
 
 void GlobalSettings::loadLanguageIndex()
 {
-    const auto stored = readInt (*propertiesFile, languageKey, globalLanguageIndex);
+    const auto stored = readStored (*propertiesFile, languageKey, globalLanguageIndex);
     juce::Logger::writeToLog ("GlobalSettings: Loaded language index from file = " + juce::String (stored));
     globalLanguageIndex = validLanguageOrEnglish (stored);
 
