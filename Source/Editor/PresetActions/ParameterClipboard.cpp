@@ -16,19 +16,17 @@ ParameterClipboard::ParameterClipboard (PluginProcessor& processorToCopy, UndoHi
 
 void ParameterClipboard::copyParameters()
 {
-    try
-    {
-        copiedState = processor.parameters.copyState();
-        juce::Logger::writeToLog ("Parameters copied to clipboard");
-        dialogs.showNotice (Look::information, "Parameters Copied",
-                            "Current parameters have been copied.\nUse Cmd+V to paste.");
-    }
-    catch (const std::exception& reason)
-    {
-        juce::Logger::writeToLog ("Copy parameters exception: " + juce::String (reason.what()));
-        dialogs.showNotice (Look::warning, "Copy Failed",
-                            "An error occurred while copying parameters: " + juce::String (reason.what()));
-    }
+    const FailureNotice failure { Look::warning, "Copy Failed", "An error occurred while copying parameters: ",
+                                  "An unknown error occurred while copying parameters." };
+
+    guardedWithNotice (dialogs, failureOf ("Copy parameters"), failure,
+                       [this]
+                       {
+                           copiedState = processor.parameters.copyState();
+                           juce::Logger::writeToLog ("Parameters copied to clipboard");
+                           dialogs.showNotice (Look::information, "Parameters Copied",
+                                               "Current parameters have been copied.\nUse Cmd+V to paste.");
+                       });
 }
 
 void ParameterClipboard::pasteParameters()
@@ -41,31 +39,30 @@ void ParameterClipboard::pasteParameters()
         return;
     }
 
-    try
-    {
-        {
-            const UndoHistory::ScopedStep step (undo);
+    const FailureNotice failure { Look::warning, "Paste Failed", "An error occurred while pasting parameters: ",
+                                  "An unknown error occurred while pasting parameters." };
 
-            for (const auto& child : copiedState)
-                if (child.hasProperty ("value"))
-                    setParameterIfChanged (processor.parameters, child["id"].toString(),
-                                           getFloatFromVar (child["value"], 0.0f));
+    // Parameters set before a failure keep their new values; the step still ends, so undo can take them back.
+    const auto pasted =
+        guardedWithNotice (dialogs, failureOf ("Paste"), failure,
+                           [this]
+                           {
+                               const UndoHistory::ScopedStep step (undo);
 
-            processor.resetGateState();
-            processor.updateHostDisplay();
+                               for (const auto& child : copiedState)
+                                   if (child.hasProperty ("value"))
+                                       setParameterIfChanged (processor.parameters, child["id"].toString(),
+                                                              getFloatFromVar (child["value"], 0.0f));
 
-            if (afterPaste)
-                afterPaste();
-        }
+                               processor.resetGateState();
+                               processor.updateHostDisplay();
 
+                               if (afterPaste)
+                                   afterPaste();
+                           });
+
+    if (pasted)
         juce::Logger::writeToLog ("Parameters pasted successfully");
-    }
-    catch (const std::exception& reason)
-    {
-        juce::Logger::writeToLog ("Paste exception: " + juce::String (reason.what()));
-        dialogs.showNotice (Look::warning, "Paste Failed",
-                            "An error occurred while pasting parameters: " + juce::String (reason.what()));
-    }
 }
 
 } // namespace fendracor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/Guard.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <optional>
@@ -35,6 +37,39 @@ public:
     virtual void askForName (const juce::String& title, const juce::String& message, const juce::String& proposedName,
                              std::function<void (std::optional<juce::String>)> onAnswer) = 0;
 };
+
+/** What the user is told when an action throws: the message for a std::exception, whose text is appended, or the
+    one for anything else.
+*/
+struct FailureNotice
+{
+    PresetDialogs::Look look;
+    juce::String title, beforeReason, unknown;
+};
+
+/** Like guarded(), and tells the user too. Returns false if the operation threw. */
+template <typename Operation>
+bool guardedWithNotice (PresetDialogs& dialogs, const FailureTexts& log, const FailureNotice& notice,
+                        Operation&& operation)
+{
+    try
+    {
+        operation();
+        return true;
+    }
+    catch (const std::exception& reason)
+    {
+        logFailure (log, &reason);
+        dialogs.showNotice (notice.look, notice.title, notice.beforeReason + reason.what());
+    }
+    catch (...)
+    {
+        logFailure (log, nullptr);
+        dialogs.showNotice (notice.look, notice.title, notice.unknown);
+    }
+
+    return false;
+}
 
 /** The dialogs of the window: the styled ones through the editor's own dialog functions, the system's boxes centred
     on the parent. What is still open when this goes is closed without an answer. Message thread.

@@ -64,7 +64,7 @@ UndoHistory::UndoHistory (PluginProcessor& processorToRestore, PresetInForce& pr
     for (const auto* key : { ParamID::saturation, ParamID::reverse, ParamID::bypass })
         processor.parameters.addParameterListener (key, this);
 
-    startTimer (100);
+    startTimer (debounceCheckMs);
 }
 
 UndoHistory::~UndoHistory()
@@ -123,25 +123,16 @@ void UndoHistory::performUndo()
     const auto record = undoHistory.back();
     undoHistory.pop_back();
 
-    const auto failed = [this] (const juce::String& message)
-    { dialogs.showNotice (PresetDialogs::Look::warning, "Undo Failed", message); };
+    const FailureNotice failure { PresetDialogs::Look::warning, "Undo Failed",
+                                  "An error occurred while undoing: ", "An unknown error occurred while undoing." };
 
-    try
-    {
-        restore (record);
-        saveUndoState(); // The restored state, for the same reason as after a step
-        juce::Logger::writeToLog ("Undo successful: " + record.presetName);
-    }
-    catch (const std::exception& reason)
-    {
-        juce::Logger::writeToLog ("Undo exception: " + juce::String (reason.what()));
-        failed ("An error occurred while undoing: " + juce::String (reason.what()));
-    }
-    catch (...)
-    {
-        juce::Logger::writeToLog ("Undo unknown exception");
-        failed ("An unknown error occurred while undoing.");
-    }
+    guardedWithNotice (dialogs, failureOf ("Undo"), failure,
+                       [&]
+                       {
+                           restore (record);
+                           saveUndoState(); // The restored state, for the same reason as after a step
+                           juce::Logger::writeToLog ("Undo successful: " + record.presetName);
+                       });
 
     // Nothing that the restore itself moved is a change to be undone.
     undoPending = false;

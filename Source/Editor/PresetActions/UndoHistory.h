@@ -59,6 +59,9 @@ public:
     static constexpr size_t maxRecords = 10;
     static constexpr int debounceMs = 500;
 
+    /** How often the debounce looks whether the last change is debounceMs old. */
+    static constexpr int debounceCheckMs = 100;
+
     UndoHistory (PluginProcessor& processor, PresetInForce& presetInForce, PresetDialogs& dialogs, UndoHooks hooks);
     ~UndoHistory() override;
 

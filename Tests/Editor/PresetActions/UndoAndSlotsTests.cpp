@@ -175,5 +175,62 @@ TEST_F (UndoAndSlots, BeforeAnythingWasStoredTheOtherButtonLooksEmpty)
     EXPECT_TRUE (bar->slots.getButtonLook (ComparisonSlots::Slot::a).isOn);
 }
 
+TEST_F (UndoAndSlots, AnActionThatThrowsIsReportedAndStopsThere)
+{
+    struct Case
+    {
+        const char* action;
+        bool standard;
+        const char *title, *message, *logged;
+    };
+
+    auto throwing = true, standard = true;
+    PresetBarHooks hooks;
+    hooks.refreshControls = [&]
+    {
+        if (! throwing)
+            return;
+
+        if (standard)
+            throw std::runtime_error ("boom");
+
+        throw 42;
+    };
+    hooks.showAGainMode = [&] (int) { hooks.refreshControls(); };
+    makeBar (hooks);
+
+    throwing = false;
+    bar->clipboard.copyParameters();
+    edit ({ { "hold", 300 } });
+
+    const std::map<juce::String, std::function<void()>> actions {
+        { "undo", [&] { bar->undo.performUndo(); } },
+        { "paste", [&] { bar->clipboard.pasteParameters(); } },
+    };
+
+    for (const auto& [action, isStandard, title, message, logged] :
+         { Case { "undo", true, "Undo Failed", "An error occurred while undoing: boom", "Undo exception: boom" },
+           Case { "undo", false, "Undo Failed", "An unknown error occurred while undoing.", "Undo unknown exception" },
+           Case { "paste", true, "Paste Failed", "An error occurred while pasting parameters: boom",
+                  "Paste exception: boom" } })
+    {
+        SCOPED_TRACE (juce::String (action) + (isStandard ? "" : ", not a std::exception"));
+        throwing = false;
+        edit ({ { "hold", 200 } });
+        dialogs.notices->clear();
+        log.clear();
+
+        throwing = true;
+        standard = isStandard;
+        EXPECT_NO_THROW (actions.at (action)());
+
+        ASSERT_EQ (dialogs.notices->size(), 1u);
+        EXPECT_EQ (dialogs.notices->back().title, title);
+        EXPECT_EQ (dialogs.notices->back().message, message);
+        EXPECT_TRUE (log.contains (logged));
+        EXPECT_FALSE (log.contains ("Undo successful") || log.contains ("Parameters pasted successfully"));
+    }
+}
+
 } // namespace
 } // namespace fendracor
