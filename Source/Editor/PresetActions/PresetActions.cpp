@@ -23,12 +23,6 @@ bool isReservedName (const juce::String& name)
     return name.isEmpty() || name.startsWith ("Current:") || reserved.contains (name);
 }
 
-juce::String findIgnoringCase (const juce::StringArray& names, const juce::String& name)
-{
-    const auto index = names.indexOf (name.trim(), true);
-    return index >= 0 ? names[index] : juce::String();
-}
-
 } // namespace
 
 PresetActions::PresetActions (PluginProcessor& processorToSave, PresetInForce& presetInForce,

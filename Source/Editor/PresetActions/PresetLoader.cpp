@@ -15,14 +15,20 @@ struct LoadPathTraits
     LoadPath path;
     std::span<const KeyDefault> defaults; ///< For what the preset lacks
     bool fillsActiveSlot;
+    const char* previewExitLog; ///< When a preview had to end first
     const char* successLog;
+    bool successLogNamesPreset;
 };
 
 constexpr LoadPathTraits loadPaths[] {
-    { LoadPath::factory, factoryPresetDefaults, false, "Factory preset loaded: " },
-    { LoadPath::user, userPresetDefaults, true, "User preset loaded successfully: " },
-    { LoadPath::tree, userPresetDefaults, true, "Preset loaded from ValueTree: " },
-    { LoadPath::defaultPreset, factoryPresetDefaults, true, "Default preset loaded successfully: " },
+    { LoadPath::factory, factoryPresetDefaults, false, "Preview mode exited before loading factory preset",
+      "Factory preset loaded: ", true },
+    { LoadPath::user, userPresetDefaults, true, "Preview mode exited before loading user preset",
+      "User preset loaded successfully: ", true },
+    { LoadPath::tree, userPresetDefaults, true, "Preview mode exited before loading user preset",
+      "Preset loaded from ValueTree: ", true },
+    { LoadPath::defaultPreset, factoryPresetDefaults, true, "Preview mode exited before loading default preset",
+      "Default preset loaded successfully", false },
 };
 
 /** Written by every path after the core keys, with these values when the preset lacks them. */
@@ -31,13 +37,6 @@ constexpr KeyDefault extraNumbers[] { { ParamID::saturation, 0.0f } };
 const LoadPathTraits& traitsOf (LoadPath path)
 {
     return *std::ranges::find (loadPaths, path, &LoadPathTraits::path);
-}
-
-/** The first name that matches, ignoring case, in the library's spelling. */
-juce::String findIgnoringCase (const juce::StringArray& names, const juce::String& name)
-{
-    const auto index = names.indexOf (name, true);
-    return index >= 0 ? names[index] : juce::String();
 }
 
 } // namespace
@@ -56,12 +55,21 @@ PresetLoader::PresetLoader (PluginProcessor& processorToLoad, const PresetSource
 {
 }
 
+void PresetLoader::endPreview (LoadPath path)
+{
+    if (! preview.isPreviewMode())
+        return;
+
+    preview.exitPreviewMode();
+    juce::Logger::writeToLog (traitsOf (path).previewExitLog);
+}
+
 void PresetLoader::apply (LoadPath path, const juce::String& name, const juce::ValueTree& values)
 {
     const auto& traits = traitsOf (path);
     auto& parameters = processor.parameters;
 
-    preview.exitPreviewMode();
+    endPreview (path);
 
     {
         const UndoHistory::ScopedStep step (undo);
@@ -82,22 +90,37 @@ void PresetLoader::apply (LoadPath path, const juce::String& name, const juce::V
             slots.saveToActiveSlot();
     }
 
-    juce::Logger::writeToLog (traits.successLog + name);
+    juce::Logger::writeToLog (traits.successLogNamesPreset ? traits.successLog + name
+                                                           : juce::String (traits.successLog));
 }
 
 bool PresetLoader::loadFactoryPreset (const juce::String& name)
 {
-    juce::ValueTree values;
+    const FailureNotice failure { PresetDialogs::Look::styled, "Load Failed",
+                                  "An error occurred while loading the factory preset:\n\n",
+                                  "An unknown error occurred while loading the factory preset." };
+    auto loaded = false;
 
-    if (! presets.presetManager.loadFactoryPreset (name, values))
-    {
-        juce::Logger::writeToLog ("Failed to load factory preset, using default: " + name);
-        return loadDefaultPreset();
-    }
+    guardedWithNotice (dialogs, failureOf ("loadFactoryPreset"), failure,
+                       [&]
+                       {
+                           endPreview (LoadPath::factory);
+                           juce::ValueTree values;
 
-    juce::Logger::writeToLog ("Factory preset data loaded successfully, applying parameters...");
-    apply (LoadPath::factory, name, values);
-    return true;
+                           if (! presets.presetManager.loadFactoryPreset (name, values))
+                           {
+                               juce::Logger::writeToLog ("Failed to load factory preset, using default: " + name);
+                               loaded = loadDefaultPreset();
+                               return;
+                           }
+
+                           juce::Logger::writeToLog ("Factory preset data loaded successfully, applying parameters...");
+                           apply (LoadPath::factory, name, values);
+                           loaded = true;
+                       });
+
+    juce::Logger::writeToLog ("Preview mode completely disabled for loaded factory preset");
+    return loaded;
 }
 
 bool PresetLoader::loadUserPresetFile (const juce::String& name)
@@ -122,18 +145,32 @@ bool PresetLoader::loadUserPresetFile (const juce::String& name)
 
 bool PresetLoader::loadDefaultPreset()
 {
-    preview.exitPreviewMode();
+    endPreview (LoadPath::defaultPreset);
 
     const auto& library = presets.presetManager;
-    const auto factoryName = findIgnoringCase (library.getFactoryPresetNames(), PresetInForce::defaultName);
-    const auto userName = findIgnoringCase (library.getUserPresetNames(), PresetInForce::defaultName);
-    juce::ValueTree values;
+    const auto factoryNames = library.getFactoryPresetNames(), userNames = library.getUserPresetNames();
+    juce::Logger::writeToLog ("loadDefaultPreset: Factory presets: " + factoryNames.joinIntoString (", "));
+    juce::Logger::writeToLog ("loadDefaultPreset: User presets: " + userNames.joinIntoString (", "));
+
+    const auto factoryName = findIgnoringCase (factoryNames, PresetInForce::defaultName);
+    const auto userName = findIgnoringCase (userNames, PresetInForce::defaultName);
     std::optional<FoundPreset> found;
 
-    if (factoryName.isNotEmpty() && library.loadFactoryPreset (factoryName, values))
-        found = FoundPreset { values, PresetOrigin::factory };
+    if (factoryName.isNotEmpty())
+    {
+        juce::Logger::writeToLog ("loadDefaultPreset: Found Default in Factory presets");
+
+        if (juce::ValueTree values; library.loadFactoryPreset (factoryName, values))
+        {
+            juce::Logger::writeToLog ("Default factory preset data loaded successfully, applying parameters...");
+            found = FoundPreset { values, PresetOrigin::factory };
+        }
+    }
     else if (userName.isNotEmpty())
+    {
+        juce::Logger::writeToLog ("loadDefaultPreset: Found Default in User presets");
         found = presets.fetchUserPreset (userName);
+    }
 
     if (found.has_value())
     {
@@ -144,14 +181,18 @@ bool PresetLoader::loadDefaultPreset()
     if (loadFromController (PresetInForce::defaultName))
         return true;
 
-    juce::Logger::writeToLog ("loadDefaultPreset: Default preset not found in any list");
-    loadFailed ("Default preset not found.\n\nPlease check if the preset exists.");
-    return false;
-}
+    if (factoryName.isNotEmpty() || userName.isNotEmpty())
+    {
+        juce::Logger::writeToLog ("Failed to load default preset parameters");
+        loadFailed ("Failed to load default preset.\n\nPlease check if the preset exists.");
+    }
+    else
+    {
+        juce::Logger::writeToLog ("loadDefaultPreset: Default preset not found in any list");
+        loadFailed ("Default preset not found.\n\nPlease check if the preset exists.");
+    }
 
-bool PresetLoader::loadPresetByName (const juce::String& name)
-{
-    return presets.isFactoryPreset (name) ? loadFactoryPreset (name) : loadUserPresetFile (name);
+    return false;
 }
 
 bool PresetLoader::loadFromController (const juce::String& name)

@@ -48,13 +48,11 @@ public:
     bool loadUserPresetFile (const juce::String& name);
     bool loadDefaultPreset();
 
-    /** Any preset by name: factory presets first, as the menu and the tree load them. */
-    bool loadPresetByName (const juce::String& name);
-
     /** The newer controller has loaded a preset itself. */
     void controllerLoaded (const juce::String& name);
 
 private:
+    void endPreview (LoadPath path);
     bool loadFromController (const juce::String& name);
     void loadFailed (const juce::String& message) const;
 

@@ -22,6 +22,12 @@ bool varToBool (const juce::var& value)
     return false;
 }
 
+juce::String findIgnoringCase (const juce::StringArray& names, const juce::String& name)
+{
+    const auto index = names.indexOf (name.trim(), true);
+    return index >= 0 ? names[index] : juce::String();
+}
+
 juce::ValueTree flattenParameterState (const juce::ValueTree& state)
 {
     juce::ValueTree values ("VALUES");

@@ -12,6 +12,9 @@ class PresetManager;
 /** A flag as preset files and snapshots hold it: a boolean, a number other than 0, or "true", "1" or "yes". */
 bool varToBool (const juce::var& value);
 
+/** The first of the names that equals this one trimmed, ignoring case, in the list's spelling; empty if none does. */
+juce::String findIgnoringCase (const juce::StringArray& names, const juce::String& name);
+
 /** A copy of the parameter state's values as one tree whose properties are the parameter IDs. */
 juce::ValueTree flattenParameterState (const juce::ValueTree& state);
 

@@ -206,13 +206,18 @@ TEST_F (UndoAndSlots, AnActionThatThrowsIsReportedAndStopsThere)
     const std::map<juce::String, std::function<void()>> actions {
         { "undo", [&] { bar->undo.performUndo(); } },
         { "paste", [&] { bar->clipboard.pasteParameters(); } },
+        { "factory load", [&] { bar->loader.loadFactoryPreset ("Drum Gate"); } },
     };
 
     for (const auto& [action, isStandard, title, message, logged] :
          { Case { "undo", true, "Undo Failed", "An error occurred while undoing: boom", "Undo exception: boom" },
            Case { "undo", false, "Undo Failed", "An unknown error occurred while undoing.", "Undo unknown exception" },
            Case { "paste", true, "Paste Failed", "An error occurred while pasting parameters: boom",
-                  "Paste exception: boom" } })
+                  "Paste exception: boom" },
+           Case { "factory load", true, "Load Failed", "An error occurred while loading the factory preset:\n\nboom",
+                  "loadFactoryPreset exception: boom" },
+           Case { "factory load", false, "Load Failed", "An unknown error occurred while loading the factory preset.",
+                  "loadFactoryPreset unknown exception" } })
     {
         SCOPED_TRACE (juce::String (action) + (isStandard ? "" : ", not a std::exception"));
         throwing = false;
@@ -228,7 +233,8 @@ TEST_F (UndoAndSlots, AnActionThatThrowsIsReportedAndStopsThere)
         EXPECT_EQ (dialogs.notices->back().title, title);
         EXPECT_EQ (dialogs.notices->back().message, message);
         EXPECT_TRUE (log.contains (logged));
-        EXPECT_FALSE (log.contains ("Undo successful") || log.contains ("Parameters pasted successfully"));
+        EXPECT_FALSE (log.contains ("Undo successful") || log.contains ("Parameters pasted successfully")
+                      || log.contains ("Factory preset loaded: "));
     }
 }
 
