@@ -100,12 +100,9 @@ void PresetBarController::attachMenu (juce::ComboBox& comboBox)
 void PresetBarController::attachTree (juce::TreeView& treeView)
 {
     tree = std::make_unique<PresetTree> (treeView, source.presetManager, preview,
-                                         [this] (const juce::String& name, bool isFactory)
-                                         {
-                                             if (isFactory)
-                                                 loader.loadFactoryPreset (name);
-                                             else
-                                                 loader.loadUserPresetFile (name);
+                                         [this] (const juce::String& name, bool isFactory) {
+                                             return isFactory ? loader.loadFactoryPreset (name)
+                                                              : loader.loadUserPresetFile (name);
                                          });
 }
 

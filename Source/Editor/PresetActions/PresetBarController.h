@@ -88,6 +88,7 @@ private:
     class PressWatcher;
 
 public:
+    // The parts, in the order they are made: each works with those above it.
     PresetInForce inForce;
     ComparisonSlots slots;
     PresetSource source;

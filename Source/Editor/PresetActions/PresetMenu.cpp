@@ -117,11 +117,13 @@ void PresetMenu::handlePresetSelection()
 {
     const auto id = box.getSelectedId();
 
-    if (id <= currentItemId)
+    if (id < currentItemId)
         return;
 
     juce::Logger::writeToLog ("Preset selected: " + box.getText() + " (ID: " + juce::String (id) + ")");
-    choose (id);
+
+    if (id != currentItemId)
+        choose (id);
 }
 
 void PresetMenu::choose (int itemId)

@@ -58,6 +58,10 @@ bool PresetPreview::enterPreviewMode (const juce::String& name)
     previewState = found->values;
     inForce.setPreviewName (name);
 
+    juce::Logger::writeToLog (juce::String (found->origin == PresetOrigin::factory
+                                                ? "Entered preview mode for factory preset: "
+                                                : "Entered preview mode for user preset: ")
+                              + name);
     const auto values = PreviewValues::of (previewState);
 
     if (hooks.showPreview)

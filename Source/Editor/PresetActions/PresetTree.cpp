@@ -72,7 +72,7 @@ PresetTree::PresetTree (juce::TreeView& treeView, const PresetManager& library, 
     tree.setDefaultOpenness (true);
     tree.setColour (juce::TreeView::backgroundColourId, juce::Colour (0xff2a2a2a));
     tree.setColour (juce::TreeView::linesColourId, juce::Colour (0xff404040));
-    tree.setColour (juce::TreeView::selectedItemBackgroundColourId, juce::Colour (0xff4a90e2));
+    tree.setColour (juce::TreeView::selectedItemBackgroundColourId, juce::Colour (0xff404040));
     tree.setVisible (false);
     rebuild();
 }
@@ -142,20 +142,13 @@ void PresetTree::show()
     rebuild();
     tree.setVisible (true);
     tree.toFront (false);
-
-    if (onVisibilityChanged)
-        onVisibilityChanged (true);
 }
 
 void PresetTree::hide()
 {
-    const auto wasShowing = isShowing();
     tree.setVisible (false);
     presetPreview.exitPreviewMode();
     juce::Logger::writeToLog ("Preset tree view hidden");
-
-    if (wasShowing && onVisibilityChanged)
-        onVisibilityChanged (false);
 }
 
 void PresetTree::previewPreset (const juce::String& name)
@@ -165,8 +158,8 @@ void PresetTree::previewPreset (const juce::String& name)
 
 void PresetTree::loadPreset (const juce::String& name, bool isFactory)
 {
-    if (load)
-        load (name, isFactory);
+    if (load && load (name, isFactory))
+        juce::Logger::writeToLog ("Loaded preset from preview: " + name);
 
     hide();
 }

@@ -16,8 +16,8 @@ class PresetManager;
 class PresetTree
 {
 public:
-    /** Loads a preset by name; the flag tells a factory preset from a user one. */
-    using LoadFunction = std::function<void (const juce::String& name, bool isFactory)>;
+    /** Loads a preset by name, and tells whether it did; the flag tells a factory preset from a user one. */
+    using LoadFunction = std::function<bool (const juce::String& name, bool isFactory)>;
 
     PresetTree (juce::TreeView& treeView, const PresetManager& library, PresetPreview& preview, LoadFunction load);
     ~PresetTree();
@@ -31,19 +31,16 @@ public:
     /** Lists the presets afresh. */
     void rebuild();
 
-    /** Called after the tree was shown or hidden. */
-    std::function<void (bool shown)> onVisibilityChanged;
-
     /** The rows, as the user sees them when every group is open. For tests. */
     juce::StringArray getRowNames() const;
-
-    class PresetTreeItem;
 
     /** What the rows call. */
     void previewPreset (const juce::String& name);
     void loadPreset (const juce::String& name, bool isFactory);
 
 private:
+    class PresetTreeItem;
+
     juce::TreeView& tree;
     const PresetManager& presets;
     PresetPreview& presetPreview;
