@@ -13,14 +13,26 @@ namespace
 
 using Look = PresetDialogs::Look;
 
-/** Texts that name no preset: the menu's own items and headings, and the placeholders of older versions. */
-bool isReservedName (const juce::String& name)
+/** Texts that name no preset that could be saved: the menu's own items and the placeholders of older versions. */
+bool refusesSave (const juce::String& name)
 {
     static const juce::StringArray reserved {
-        "Default preset",   juce::String (u8"✓ Factory"), "User", "Factory", "Save preset", "Save as...",
-        "Delete preset...", "(No user presets)"
+        "Default preset",  juce::String (u8"✓ Factory"), "User", "Factory", "Save preset", "Save as...",
+        "Delete preset..."
     };
     return name.isEmpty() || name.startsWith ("Current:") || reserved.contains (name);
+}
+
+/** The same for a delete: the menu's items and headings. */
+bool refusesDelete (const juce::String& name)
+{
+    static const juce::StringArray reserved { "Save preset",
+                                              "Save as...",
+                                              "Delete preset...",
+                                              juce::String (u8"🏭 Factory Presets"),
+                                              juce::String (u8"★ Favorites"),
+                                              "(No user presets)" };
+    return name.isEmpty() || reserved.contains (name);
 }
 
 } // namespace
@@ -38,9 +50,26 @@ PresetActions::PresetActions (PluginProcessor& processorToSave, PresetInForce& p
 
 PresetActions::~PresetActions() = default;
 
-juce::ValueTree PresetActions::makeSnapshot() const
+juce::ValueTree PresetActions::makeSnapshot (ReversePlace place) const
 {
-    return captureSnapshot (processor.parameters).setProperty (PresetKey::category, PresetCategory::user, nullptr);
+    auto snapshot = captureSnapshot (processor.parameters);
+
+    // A plain save keeps the order of older files, with reverse after the numbers.
+    if (place == ReversePlace::last)
+    {
+        const auto reverse = snapshot[ParamID::reverse];
+        snapshot.removeProperty (ParamID::reverse, nullptr);
+        snapshot.setProperty (ParamID::reverse, reverse, nullptr);
+    }
+
+    return snapshot.setProperty (PresetKey::category, PresetCategory::user, nullptr);
+}
+
+juce::String PresetActions::presetInForce() const
+{
+    // Until a preset is loaded or saved, the menu shows the default preset as the one in force.
+    const auto name = inForce.getName().trim();
+    return name.isNotEmpty() ? name : juce::String (PresetInForce::defaultName);
 }
 
 bool PresetActions::isFactoryName (const juce::String& name) const
@@ -70,11 +99,13 @@ PresetActions::SaveTarget PresetActions::findSaveTarget (const juce::String& nam
     return { {}, findIgnoringCase (library.getUserPresetNames(), name) };
 }
 
-bool PresetActions::write (const SaveTarget& target, const juce::String& name)
+bool PresetActions::write (const SaveTarget& target, const juce::String& name, ReversePlace place,
+                           const juce::String& logPrefix)
 {
-    const auto snapshot = makeSnapshot();
-    juce::Logger::writeToLog ("Saving preset: " + name
-                              + ", reverse = " + (static_cast<bool> (snapshot[ParamID::reverse]) ? "true" : "false"));
+    const auto snapshot = makeSnapshot (place);
+    juce::Logger::writeToLog (logPrefix + "Reverse parameter = "
+                              + (static_cast<bool> (snapshot[ParamID::reverse]) ? "true" : "false")
+                              + " (from button state)");
 
     return target.file != juce::File() ? library.overwritePresetFile (target.file, name, snapshot)
                                        : library.savePresetToFile (name, snapshot, {});
@@ -82,10 +113,10 @@ bool PresetActions::write (const SaveTarget& target, const juce::String& name)
 
 void PresetActions::savePreset()
 {
-    const auto name = inForce.getName().trim();
+    const auto name = presetInForce();
     juce::Logger::writeToLog ("savePreset: Extracted preset name = '" + name + "'");
 
-    if (isReservedName (name))
+    if (refusesSave (name))
     {
         dialogs.showNotice (Look::styled, "Cannot Save",
                             "Please select a user preset to save, or use 'Save as...' from the preset menu to create a "
@@ -100,7 +131,15 @@ void PresetActions::savePreset()
         return;
     }
 
-    if (! guardedOr (false, failureOf ("Save preset"), [&] { return write (findSaveTarget (name), name); }))
+    const FailureNotice failure { Look::styled, "Save Failed", "An error occurred while saving the preset: ",
+                                  "An unknown error occurred while saving the preset." };
+    auto saved = false;
+
+    if (! guardedWithNotice (dialogs, failureOf ("Save preset"), failure,
+                             [&] { saved = write (findSaveTarget (name), name, ReversePlace::last, "SavePreset: "); }))
+        return;
+
+    if (! saved)
     {
         dialogs.showNotice (Look::styled, "Save Failed", "Failed to save preset.\n\nPlease check file permissions.");
         return;
@@ -164,8 +203,14 @@ void PresetActions::confirmOverwriteAndSave (const juce::String& name)
 
 void PresetActions::savePresetWithName (const juce::String& name)
 {
-    const auto saved = guardedOr (false, { "Exception in savePresetWithName: ", {} },
-                                  [&] { return write (findSaveTarget (name), name); });
+    const FailureNotice failure { Look::warning, "Save Error", "An error occurred while saving the preset: ",
+                                  "An unknown error occurred while saving the preset." };
+    auto saved = false;
+
+    if (! guardedWithNotice (
+            dialogs, { "Exception in savePresetWithName: ", "Unknown exception in savePresetWithName" }, failure,
+            [&] { saved = write (findSaveTarget (name), name, ReversePlace::afterDetect, "SavePresetWithName: "); }))
+        return;
 
     if (! saved)
     {
@@ -186,10 +231,10 @@ void PresetActions::savePresetWithName (const juce::String& name)
 //== Delete ============================================================================================================
 void PresetActions::deletePreset()
 {
-    const auto name = inForce.getName().trim();
+    const auto name = presetInForce();
     juce::Logger::writeToLog ("deletePreset: Extracted preset name = '" + name + "'");
 
-    if (isReservedName (name))
+    if (refusesDelete (name))
     {
         dialogs.showNotice (Look::styled, "Cannot Delete", "Please select a user preset to delete.");
         return;
@@ -220,12 +265,25 @@ void PresetActions::deleteConfirmedPreset (const juce::String& name, bool confir
 
     juce::Logger::writeToLog ("Deleting user preset: " + name);
     const auto file = library.findPresetFile (name);
+    const auto folder = file.getParentDirectory();
     auto deleted = false;
 
     if (file.existsAsFile())
+    {
         deleted = library.deletePresetFile (file);
+
+        if (deleted && folder == library.getUserPresetsDirectory())
+            juce::Logger::writeToLog ("Preset deleted from root directory");
+        else if (deleted)
+            juce::Logger::writeToLog ("Preset deleted from category: " + folder.getFileName());
+    }
     else if (! library.getFactoryPresetNames().contains (name))
+    {
         deleted = library.deletePreset (name); // A preset of an older version, kept in the preset list
+
+        if (deleted)
+            juce::Logger::writeToLog ("Preset deleted using legacy system");
+    }
 
     if (! deleted)
     {
@@ -249,35 +307,67 @@ void PresetActions::deleteConfirmedPreset (const juce::String& name, bool confir
 //== Stepping, the folder and the factory presets ======================================================================
 void PresetActions::step (int direction)
 {
-    auto names = library.getFactoryPresetNames();
-    const auto factoryNames = names.isEmpty() ? juce::StringArray { "Default", "Vocal Gate", "Drum Gate" } : names;
-    names = factoryNames;
-    names.addArray (library.getUserPresetNames());
+    const auto prefix = juce::String (direction < 0 ? "loadPreviousPreset: " : "loadNextPreset: ");
+    const auto log = [&] (const juce::String& text) { juce::Logger::writeToLog (prefix + text); };
+
+    auto factoryNames = library.getFactoryPresetNames();
+    const auto substitutes = factoryNames.isEmpty();
+
+    if (substitutes)
+        factoryNames = { "Default", "Vocal Gate", "Drum Gate" };
+
+    const auto userNames = library.getUserPresetNames();
+    auto names = factoryNames;
+    names.addArray (userNames);
+
+    log ("Total presets: " + juce::String (names.size()));
+    log ("Factory presets: " + factoryNames.joinIntoString (", "));
+    log ("User presets: " + userNames.joinIntoString (", "));
 
     if (names.isEmpty())
         return;
 
-    auto current = inForce.getName().trim();
+    auto current = presetInForce();
 
-    if (current.isEmpty() || current == "Default preset")
+    if (current == "Default preset")
         current = PresetInForce::defaultName;
+
+    log ("Current preset name: '" + current + "'");
+    log ("currentLoadedPresetName: '" + inForce.getName() + "'");
 
     const auto found = names.indexOf (current, true);
     const auto last = names.size() - 1;
     int index = 0;
 
     if (found >= 0)
+    {
+        log ("Found current preset at index " + juce::String (found) + ": '" + names[found] + "'");
         index = direction < 0 ? (found == 0 ? last : found - 1) : (found == last ? 0 : found + 1);
+    }
     else
+    {
+        log ("Current preset not found, starting from index 0");
         index = direction < 0 ? last : std::min (1, last);
+    }
 
     const auto target = names[index].trim();
-    juce::Logger::writeToLog ("Moving to preset at index " + juce::String (index) + ": '" + target + "'");
+    log (juce::String (direction < 0 ? "Moving to previous preset at index " : "Moving to next preset at index ")
+         + juce::String (index) + ": '" + target + "'");
 
-    if (const auto factoryName = findIgnoringCase (factoryNames, target); factoryName.isNotEmpty())
+    // The substitutes stand for themselves only; the library's factory names in any case.
+    const auto factoryName = substitutes ? (factoryNames.contains (target) ? target : juce::String())
+                                         : findIgnoringCase (factoryNames, target);
+
+    if (factoryName.isNotEmpty())
+    {
+        log ("Loading as Factory preset: " + factoryName);
         loader.loadFactoryPreset (factoryName);
+    }
     else
+    {
+        log ("Loading as User preset: " + target);
         loader.loadUserPresetFile (target);
+    }
 }
 
 void PresetActions::openPresetsFolder() const

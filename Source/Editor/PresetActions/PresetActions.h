@@ -48,11 +48,19 @@ private:
         juce::String holder; ///< Empty when nothing is replaced
     };
 
+    /** Where a file keeps the reverse switch: a plain save and a save under a new name keep their own orders. */
+    enum class ReversePlace
+    {
+        afterDetect,
+        last
+    };
+
     SaveTarget findSaveTarget (const juce::String& name) const;
-    bool write (const SaveTarget& target, const juce::String& name);
+    bool write (const SaveTarget& target, const juce::String& name, ReversePlace place, const juce::String& logPrefix);
     void confirmOverwriteAndSave (const juce::String& name);
     void step (int direction);
-    juce::ValueTree makeSnapshot() const;
+    juce::ValueTree makeSnapshot (ReversePlace place) const;
+    juce::String presetInForce() const;
     bool isFactoryName (const juce::String& name) const;
 
     PluginProcessor& processor;

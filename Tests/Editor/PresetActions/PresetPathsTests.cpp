@@ -271,5 +271,71 @@ TEST_F (PresetPaths, RefusalsChangeNoFile)
     EXPECT_TRUE (presetFiles().isEmpty());
 }
 
+TEST_F (PresetPaths, WithNothingLoadedTheDefaultPresetIsTheOneInForce)
+{
+    bar->actions.savePreset();
+    EXPECT_THAT (dialogs.notices->back().message.toStdString(),
+                 testing::HasSubstr ("Factory presets cannot be modified"));
+
+    bar->actions.deletePreset();
+    EXPECT_EQ (dialogs.notices->back().message, "Factory presets cannot be deleted.");
+    EXPECT_TRUE (presetFiles().isEmpty());
+}
+
+TEST_F (PresetPaths, APresetNamedLikeAnOldPlaceholderCanBeDeletedButNotSaved)
+{
+    set ({ { "threshold", -40 } });
+    saveAs ("User");
+    ASSERT_EQ (bar->inForce.getName(), "User");
+    const auto file = library.findPresetFile ("User");
+    const auto before = fileText (file);
+
+    set ({ { "threshold", -10 } });
+    bar->actions.savePreset();
+    EXPECT_EQ (lastTitle(), "Cannot Save");
+    EXPECT_EQ (fileText (file), before);
+
+    dialogs.confirmations->push_back (true);
+    bar->actions.deletePreset();
+    EXPECT_FALSE (file.exists());
+    EXPECT_EQ (bar->inForce.getName(), "Default");
+}
+
+TEST_F (PresetPaths, EachSaveKeepsItsOrderOfKeysInTheFile)
+{
+    const auto keysInFile = [&] (const juce::String& name)
+    {
+        juce::StringArray keys;
+        const auto xml = juce::parseXML (library.findPresetFile (name));
+
+        for (int i = 0; xml != nullptr && i < xml->getNumAttributes(); ++i)
+            keys.add (xml->getAttributeName (i));
+
+        return keys;
+    };
+
+    saveAs ("Mine");
+    auto asSaved = keysInFile ("Mine");
+    EXPECT_EQ (asSaved.indexOf ("reverse"), asSaved.indexOf ("detect") + 1) << joined (asSaved);
+
+    userFolder.deleteRecursively();
+    bar->actions.savePreset();
+    asSaved = keysInFile ("Mine");
+    EXPECT_EQ (asSaved.indexOf ("reverse"), asSaved.indexOf ("outputGain") + 1) << joined (asSaved);
+}
+
+TEST_F (PresetPaths, ThePresetsFolderIsMadeWhenMissingAndThenShown)
+{
+    juce::Array<juce::File> shown;
+    bar->actions.revealFolder = [&] (const juce::File& folder) { shown.add (folder); };
+    userFolder.deleteRecursively();
+
+    bar->actions.openPresetsFolder();
+
+    ASSERT_EQ (shown.size(), 1);
+    EXPECT_EQ (shown[0], userFolder);
+    EXPECT_TRUE (userFolder.isDirectory());
+}
+
 } // namespace
 } // namespace fendracor
