@@ -18,7 +18,6 @@ public:
 
     /** The graph starts inactive, and draws nothing while it is. */
     void setActive (bool shouldBeActive);
-    bool isActive() const { return active; }
 
     void paint (juce::Graphics& g) override;
     void mouseDown (const juce::MouseEvent& event) override;

@@ -5,6 +5,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 // The colours of the ten themes. Ask while drawing, so that a change of theme needs nothing but a repaint.
+// Pure functions, for any thread.
 
 namespace fendracor
 {

@@ -6,7 +6,9 @@
 namespace fendracor
 {
 
-/** The magnitudes of one analysed frame, with the rate that gives its bins their frequencies. */
+/** The magnitudes of one analysed frame, with the rate that gives its bins their frequencies. The audio thread
+    fills them, and hands them to the message thread through a TripleBuffer.
+*/
 struct Spectrum
 {
     static constexpr int order = 10;

@@ -3,6 +3,7 @@
 #include "Displays/Waveform/WaveformScene.h"
 
 // The gate's movement as the waveform draws it: worked out from the parameters, and lined up with the signal.
+// Plain calculations, for any thread.
 
 namespace fendracor
 {

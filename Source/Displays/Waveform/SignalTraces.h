@@ -6,7 +6,8 @@
 namespace fendracor
 {
 
-/** Those of the input, sidechain and output traces that are to be seen, from back to front. */
+/** Those of the input, sidechain and output traces that are to be seen, from back to front. Not for the audio thread.
+ */
 std::vector<TraceShape> makeSignalTraces (const WaveformScene& scene, const WaveformSamples& samples);
 
 } // namespace fendracor

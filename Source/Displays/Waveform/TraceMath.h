@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// The arithmetic that the waveform's traces share.
+// The arithmetic that the waveform's traces share. Pure functions; decimate() allocates.
 
 namespace fendracor
 {

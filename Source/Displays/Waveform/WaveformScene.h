@@ -5,6 +5,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // What a picture of the waveform is made from. These are plain values, so that drawing needs no processor.
+// Any thread but the audio thread, which must not read the parameters as GateShape::from does.
 
 namespace fendracor
 {
