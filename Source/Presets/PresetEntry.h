@@ -5,6 +5,7 @@
 #include <vector>
 
 // The words that the preset stores share in their trees and files, and the record of the preset list.
+// Any thread but the audio thread.
 
 namespace fendracor
 {

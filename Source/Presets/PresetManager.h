@@ -56,6 +56,8 @@ public:
     bool loadPresetFromFile (const juce::File& file, juce::ValueTree& target) const;
 
     bool savePresetToFile (const juce::String& name, const juce::ValueTree& parameters, const juce::String& category);
+
+    /** Rewrites the file that findPresetFile or getPresetFile gave, in whichever folder it is. */
     bool overwritePresetFile (const juce::File& file, const juce::String& name, const juce::ValueTree& parameters);
 
     /** True if a file was deleted. */

@@ -206,6 +206,11 @@ TEST_F (UserPresetFiles, FavouritesAreTheExactLinesAtStartUp)
     EXPECT_TRUE (manager.favorites.isEmpty());
     EXPECT_EQ (joined (PresetManager (folders).favorites), " Vocal Gate,보컬,Kick Drum,");
 
+    // As an older Windows editor saves it: in the system's code page, not in UTF-8.
+    writeFile (at ("favorites.txt"), "Caf\xe9 Gate\r\n\x93Kick\x94");
+    EXPECT_EQ (PresetManager (folders).favorites,
+               juce::StringArray (juce::String (u8"Café Gate"), juce::String (u8"“Kick”")));
+
     for (const auto& bytes : { std::string(), std::string ("\0\x80", 2), std::string (9 * 1024 * 1024, '\n') })
     {
         writeFile (at ("favorites.txt"), bytes);

@@ -37,7 +37,7 @@ public:
     /** Called with the name after a successful load. */
     std::function<void (const juce::String&)> onPresetLoaded;
 
-    bool initialised = true;
+    bool initialised = true; ///< The owner sets it again once initialize() has run
 
 private:
     bool hasStore() const;

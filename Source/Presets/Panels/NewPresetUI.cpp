@@ -62,7 +62,8 @@ void NewPresetUI::refreshPresetList()
     guarded ({ "Failed to refresh preset list: ", {} },
              [this]
              {
-                 fillPresetList (presetComboBox, { "Default", "Vocal Gate", "Drum Gate", "Bass Gate", "Guitar Gate" });
+                 presetNames = { "Default", "Vocal Gate", "Drum Gate", "Bass Gate", "Guitar Gate" };
+                 fillPresetList (presetComboBox, presetNames);
                  selectedPreset.clear();
                  updateButtonStates();
                  juce::Logger::writeToLog ("Preset list refreshed");

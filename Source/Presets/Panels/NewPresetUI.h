@@ -35,6 +35,9 @@ private:
     juce::TextButton undoButton { "Undo" }, saveButton { "Save" }, deleteButton { "Delete" }, newButton { "New" },
         refreshButton { "Refresh" };
 
+    /** As the last refill listed them. */
+    juce::StringArray presetNames;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NewPresetUI)
 };
 
