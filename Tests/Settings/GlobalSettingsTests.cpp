@@ -173,6 +173,27 @@ TEST_F (Settings, ANumberThatIsNoNumberKeepsTheDefault)
     }
 }
 
+TEST_F (Settings, AFlagIsANumberAndAnythingElseKeepsTheDefault)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<bool> expected;
+    } cases[] { { "1", true },           { "0", false },         { " 2 ", true }, { "0.5", false }, { "-1", true },
+                { "-2147483648", true }, { "4294967296", true }, { "yes", {} },   { "true", {} },   { "", {} } };
+
+    for (const auto& [text, expected] : cases)
+    {
+        writeFile ({ { "AdvancedOnly", text }, { "AutoBufferEnabled", text }, { "GlobalPresetMode", text } });
+        const GlobalSettings settings (file);
+
+        SCOPED_TRACE (text);
+        EXPECT_EQ (settings.globalAdvancedOnly, expected.value_or (false));
+        EXPECT_EQ (settings.globalAutoBuffer, expected.value_or (true));
+        EXPECT_EQ (settings.globalPresetMode, expected.value_or (false));
+    }
+}
+
 TEST_F (Settings, OnlyWebAddressesCountAsAddresses)
 {
     const std::pair<const char*, const char*> cases[] { { " https://example.org ", "https://example.org" },
