@@ -29,6 +29,14 @@ Number readStored (const juce::PropertySet& file, juce::StringRef key, Number fa
                                                                                                    : fallback;
 }
 
+// JUCE reads a flag as an integer, and that parser overflows on "-2147483648". As there, a fraction counts as
+// its whole part; unlike there, a word keeps the default, as it does for a number.
+bool readStoredFlag (const juce::PropertySet& file, juce::StringRef key, bool fallback)
+{
+    const auto number = readNumber (file.getValue (key));
+    return number.has_value() ? std::abs (*number) >= 1.0 : fallback;
+}
+
 juce::File usersSettingsFile()
 {
     juce::PropertiesFile::Options options;
@@ -120,18 +128,18 @@ void GlobalSettings::loadSettings()
 {
     const auto& file = *propertiesFile;
 
-    globalAdvancedOnly = file.getBoolValue (advancedOnlyKey, globalAdvancedOnly);
+    globalAdvancedOnly = readStoredFlag (file, advancedOnlyKey, globalAdvancedOnly);
     globalTheme = readStored (file, themeKey, globalTheme);
     globalBufferSize = readStored (file, "GlobalBufferSize", globalBufferSize);
-    globalAutoBuffer = file.getBoolValue ("AutoBufferEnabled", globalAutoBuffer);
+    globalAutoBuffer = readStoredFlag (file, "AutoBufferEnabled", globalAutoBuffer);
     globalDetectionMode = readStored (file, "GlobalDetectionMode", globalDetectionMode);
-    globalAutoDetection = file.getBoolValue ("AutoDetectionEnabled", globalAutoDetection);
+    globalAutoDetection = readStoredFlag (file, "AutoDetectionEnabled", globalAutoDetection);
     globalDensity = readStored (file, "GlobalDensity", globalDensity);
-    globalAutoDensity = file.getBoolValue ("AutoDensityEnabled", globalAutoDensity);
+    globalAutoDensity = readStoredFlag (file, "AutoDensityEnabled", globalAutoDensity);
     globalFaderOpacity = readStored (file, "GlobalFaderOpacity", globalFaderOpacity);
-    globalAutoFaderOpacity = file.getBoolValue ("AutoFaderOpacityEnabled", globalAutoFaderOpacity);
+    globalAutoFaderOpacity = readStoredFlag (file, "AutoFaderOpacityEnabled", globalAutoFaderOpacity);
     loadLanguageIndex();
-    globalPresetMode = file.getBoolValue ("GlobalPresetMode", globalPresetMode);
+    globalPresetMode = readStoredFlag (file, "GlobalPresetMode", globalPresetMode);
     globalPresetPath = file.getValue ("GlobalPresetPath");
 
     globalSiteAddress = webAddressOrNothing (file.getValue ("GlobalSiteAddress", FENDRACOR_SITE_ADDRESS));

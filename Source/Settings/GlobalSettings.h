@@ -36,6 +36,11 @@ public:
     std::function<void (bool)> onAdvancedOnlyChanged;
     std::function<void (ThemeType)> onThemeChanged;
 
+    // Places for a callback of the preferences below, which have no setter: nothing calls them.
+    std::function<void (int)> onBufferSizeChanged, onDetectionModeChanged;
+    std::function<void (VertexDensityMode)> onDensityChanged;
+    std::function<void (float)> onFaderOpacityChanged;
+
     bool globalAdvancedOnly = false;
     ThemeType globalTheme = 1;
     LanguageIndex globalLanguageIndex = Language::english;

@@ -7,7 +7,9 @@
 namespace fendracor
 {
 
-/** The texts of one language, reached by a slot's name or by its number. A slot without a text is empty. */
+/** The texts of one language, reached by a slot's name or by its number. A slot without a text is empty.
+    A value of its own: any thread.
+*/
 template <typename Slot, size_t numSlots>
 struct TextTable : std::array<juce::String, numSlots>
 {

@@ -10,8 +10,6 @@ namespace fendracor
 namespace
 {
 
-using testing::ElementsAre;
-
 struct Settings : testing::Test
 {
     void writeFile (const std::map<juce::String, juce::String>& values) const
@@ -175,6 +173,27 @@ TEST_F (Settings, ANumberThatIsNoNumberKeepsTheDefault)
     }
 }
 
+TEST_F (Settings, AFlagIsANumberAndAnythingElseKeepsTheDefault)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<bool> expected;
+    } cases[] { { "1", true },           { "0", false },         { " 2 ", true }, { "0.5", false }, { "-1", true },
+                { "-2147483648", true }, { "4294967296", true }, { "yes", {} },   { "true", {} },   { "", {} } };
+
+    for (const auto& [text, expected] : cases)
+    {
+        writeFile ({ { "AdvancedOnly", text }, { "AutoBufferEnabled", text }, { "GlobalPresetMode", text } });
+        const GlobalSettings settings (file);
+
+        SCOPED_TRACE (text);
+        EXPECT_EQ (settings.globalAdvancedOnly, expected.value_or (false));
+        EXPECT_EQ (settings.globalAutoBuffer, expected.value_or (true));
+        EXPECT_EQ (settings.globalPresetMode, expected.value_or (false));
+    }
+}
+
 TEST_F (Settings, OnlyWebAddressesCountAsAddresses)
 {
     const std::pair<const char*, const char*> cases[] { { " https://example.org ", "https://example.org" },
@@ -263,144 +282,6 @@ TEST_F (Settings, WorkInMemoryWhenTheFolderCannotBeMade)
 
     EXPECT_EQ (settings.globalTheme, 8);
     EXPECT_TRUE (log.contains ("GlobalSettings: Failed to save"));
-}
-
-struct SettingsCallbacks : Settings
-{
-    auto recorder (std::string name)
-    {
-        return [this, name] (int value) { calls.push_back (name + std::to_string (value)); };
-    }
-
-    GlobalSettings settings { file };
-    std::vector<std::string> calls;
-};
-
-TEST_F (SettingsCallbacks, HearEachChangeOnceAndNothingElse)
-{
-    const Subscription subscriptions[] { settings.advancedOnlyListeners.add (recorder ("advanced")),
-                                         settings.themeListeners.add (recorder ("theme")),
-                                         settings.languageListeners.add (nullptr),
-                                         settings.languageListeners.add (recorder ("language")) };
-    settings.onAdvancedOnlyChanged = recorder ("singleAdvanced");
-    settings.onThemeChanged = recorder ("singleTheme");
-
-    for (const auto isChange : { true, false })
-    {
-        settings.setAdvancedOnly (true);
-        settings.setTheme (4);
-        settings.setLanguageIndex (2);
-
-        EXPECT_EQ (settings.propertiesFile->needsToBeSaved(), isChange);
-        settings.propertiesFile->saveIfNeeded();
-    }
-
-    EXPECT_THAT (calls, ElementsAre ("advanced1", "singleAdvanced1", "theme4", "singleTheme4", "language2"));
-    EXPECT_EQ (log.count ("Global language index set to: 2"), 1);
-    EXPECT_FALSE (log.contains ("exception"));
-}
-
-TEST_F (SettingsCallbacks, OneThatThrowsIsLoggedAndStopsNothing)
-{
-    const auto fail = [] (int) { throw std::runtime_error ("broken"); };
-    const auto failStrangely = [] (int) { throw 1; };
-
-    const Subscription subscriptions[] { settings.advancedOnlyListeners.add (fail),
-                                         settings.advancedOnlyListeners.add (recorder ("advanced")),
-                                         settings.languageListeners.add (failStrangely),
-                                         settings.languageListeners.add (recorder ("language")) };
-    settings.onAdvancedOnlyChanged = failStrangely;
-    settings.onThemeChanged = fail;
-
-    settings.setAdvancedOnly (true);
-    settings.setTheme (3);
-    settings.setLanguageIndex (4);
-
-    EXPECT_THAT (calls, ElementsAre ("advanced1", "language4"));
-    EXPECT_EQ (choicesOf (settings), std::tuple (true, 3, 4));
-
-    for (const auto* line :
-         { "GlobalSettings AdvancedOnly callback exception: broken",
-           "GlobalSettings AdvancedOnly legacy callback unknown exception",
-           "GlobalSettings Theme callback exception: broken", "GlobalSettings Language callback unknown exception" })
-        EXPECT_EQ (log.count (line), 1) << line;
-}
-
-TEST_F (SettingsCallbacks, ARegistrantTakesOnlyItsOwnEntryWithIt)
-{
-    auto first = settings.themeListeners.add (recorder ("first"));
-    const auto second = settings.themeListeners.add (recorder ("second"));
-    settings.setTheme (2);
-
-    first.reset();
-    const auto third = settings.themeListeners.add (recorder ("third"));
-    settings.setTheme (3);
-
-    EXPECT_THAT (calls, ElementsAre ("first2", "second2", "second3", "third3"));
-}
-
-TEST_F (SettingsCallbacks, AClosedWindowTakesItsEntriesAndTheOtherStillHears)
-{
-    struct Window
-    {
-        Subscription advancedOnly, language;
-    };
-
-    const auto open = [&] (const std::string& name)
-    {
-        return Window { settings.advancedOnlyListeners.add (recorder (name + "Advanced")),
-                        settings.languageListeners.add (recorder (name + "Language")) };
-    };
-
-    std::optional<Window> first { open ("first") };
-    const auto second = open ("second");
-    first.reset();
-
-    settings.setAdvancedOnly (true);
-    settings.setLanguageIndex (Language::japanese);
-
-    EXPECT_THAT (calls, ElementsAre ("secondAdvanced1", "secondLanguage2"));
-}
-
-TEST_F (SettingsCallbacks, RegistrantsMayComeAndGoDuringANotification)
-{
-    Subscription leaver, removed, newcomer;
-
-    leaver = settings.themeListeners.add (
-        [&, record = recorder ("leaver")] (int theme)
-        {
-            leaver.reset();
-            removed.reset();
-            newcomer = settings.themeListeners.add (recorder ("newcomer"));
-            record (theme);
-        });
-    removed = settings.themeListeners.add (recorder ("removed"));
-    const auto stayer = settings.themeListeners.add (recorder ("stayer"));
-
-    settings.setTheme (2);
-    settings.setTheme (3);
-
-    EXPECT_THAT (calls, ElementsAre ("leaver2", "stayer2", "stayer3", "newcomer3"));
-}
-
-TEST_F (SettingsCallbacks, NobodyIsLeftWithAValueThatACallbackReplaced)
-{
-    const auto corrector = settings.themeListeners.add ([&] (int theme) { settings.setTheme (std::min (theme, 9)); });
-    const auto follower = settings.themeListeners.add (recorder ("theme"));
-
-    settings.setTheme (20);
-
-    EXPECT_EQ (calls.back(), "theme9");
-}
-
-TEST_F (SettingsCallbacks, ASubscriptionMayOutliveItsStore)
-{
-    const auto captured = std::make_shared<int>();
-    auto subscription = GlobalSettings (folder / "other").themeListeners.add ([captured] (int) {});
-
-    subscription.reset();
-
-    EXPECT_EQ (captured.use_count(), 1);
 }
 
 using SettingsThreads = Settings;

@@ -1,8 +1,9 @@
 #include "Harness/Gestures.h"
 #include "Harness/Harness.h"
-#include "Processor/PluginProcessor.h"
 #include "Settings/GlobalSettings.h"
 #include "Settings/HintSystem.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
 
 namespace fendracor
 {
@@ -11,6 +12,27 @@ namespace
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/** A processor that does nothing, since a bubble looks only for the editor. */
+struct SilentProcessor final : juce::AudioProcessor
+{
+    const juce::String getName() const override { return {}; }
+    void prepareToPlay (double, int) override {}
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+    void getStateInformation (juce::MemoryBlock&) override {}
+    void setStateInformation (const void*, int) override {}
+};
 
 /** An editor with a knob inside a panel, and a button. */
 struct Window
@@ -36,7 +58,7 @@ struct Window
         child.setBounds (bounds);
     }
 
-    PluginProcessor processor;
+    SilentProcessor processor;
     Editor editor { processor };
     juce::Component panel, knobText, button { "BasicButton" };
     std::optional<juce::Component> knob { std::in_place, "Knob" };

@@ -7,7 +7,7 @@
 #include <span>
 
 // The constant texts behind getLocalizedLabels, getLocalizedHints and getLocalizedCaptions: one file for each
-// language.
+// language. Constants: any thread.
 //
 // The bubble wraps a hint only if it is a single line. In any other, keep each line under about 90 Latin or
 // 40 CJK characters, or its end is cut off.
