@@ -12,6 +12,12 @@ void log (const juce::String& text)
     juce::Logger::writeToLog ("Server messages: " + text);
 }
 
+/** The characters of a UTF-8 text, as the log tells them: every byte that does not continue a character. */
+int countCharacters (const std::string& utf8)
+{
+    return (int) std::ranges::count_if (utf8, [] (char byte) { return ((unsigned char) byte & 0xc0) != 0x80; });
+}
+
 } // namespace
 
 ServerMessageFetcher::ServerMessageFetcher (std::function<void (ServerMessages)> onMessagesFetched)
@@ -69,24 +75,24 @@ void ServerMessageFetcher::run()
 void ServerMessageFetcher::fetchServerMessages()
 {
     log ("Fetching from " + endpointAddress);
-    const auto text = download();
+    const auto answer = download();
 
-    if (! text.has_value() || threadShouldExit())
+    if (! answer.has_value() || threadShouldExit())
         return;
 
-    if (text->empty())
+    if (answer->text.empty())
     {
-        log ("Empty response from server");
+        log ("Empty response from server (status: " + juce::String (answer->statusCode) + ")");
         return;
     }
 
-    log ("Received response length: " + juce::String ((juce::int64) text->size()));
-    auto messages = parseServerMessages (*text);
+    log ("Received response length: " + juce::String (countCharacters (answer->text)));
+    auto messages = parseServerMessages (answer->text);
 
     if (! messages.has_value())
         return;
 
-    log ("Successfully loaded " + juce::String ((int) messages->size()) + " messages");
+    const auto numMessages = (int) messages->size();
 
     juce::MessageManager::callAsync (
         [weak = self, list = std::move (*messages)]() mutable
@@ -94,9 +100,11 @@ void ServerMessageFetcher::fetchServerMessages()
             if (auto* fetcher = weak.get(); fetcher != nullptr && ! fetcher->threadShouldExit())
                 fetcher->onFetched (std::move (list));
         });
+
+    log ("Successfully loaded " + juce::String (numMessages) + " messages");
 }
 
-std::optional<std::string> ServerMessageFetcher::download()
+std::optional<ServerMessageFetcher::Answer> ServerMessageFetcher::download()
 {
     juce::WebInputStream stream (juce::URL (endpointAddress), false);
     stream.withConnectionTimeout (connectionTimeoutMs).withNumRedirectsToFollow (5);
@@ -128,7 +136,8 @@ std::optional<std::string> ServerMessageFetcher::download()
         return std::nullopt;
     }
 
-    log ("Connection successful, status code: " + juce::String (stream.getStatusCode()));
+    const auto status = stream.getStatusCode();
+    log ("Connection successful, status code: " + juce::String (status));
 
     std::string text;
     std::array<char, 16384> buffer;
@@ -152,7 +161,7 @@ std::optional<std::string> ServerMessageFetcher::download()
     if (threadShouldExit() || stream.isError())
         return std::nullopt;
 
-    return text;
+    return Answer { std::move (text), status };
 }
 
 } // namespace fendracor
