@@ -81,11 +81,14 @@ TEST (SidePanel, ShowsOneSectionAtATime)
         return names.joinIntoString (" ");
     };
 
-    // The presets-and-news section, which no control offers, leaves the utility section where it was.
+    // The presets-and-news section, which no control offers, and an unknown one leave the utility section where
+    // it was.
     for (const auto& [section, expected] : { std::pair { 0, "analyser" },
                                              { 2, "selfButton" },
                                              { 3, "themeSlider" },
                                              { 1, "themeSlider newsTitleLabel" },
+                                             { 5, "themeSlider" },
+                                             { 2, "selfButton" },
                                              { 5, "" },
                                              { 0, "analyser" } })
     {
