@@ -233,9 +233,10 @@ void UtilitySection::onBufferSizeChanged()
                  const auto size =
                      index >= 0 && index < (int) bufferSizes.size() ? bufferSizes[(size_t) index] : bufferSizes.front();
                  if (processor != nullptr)
+                 {
                      processor->currentBufferSize = size;
-
-                 bufferSize->set ((float) size);
+                     bufferSize->set ((float) size);
+                 }
 
                  if (editorWaveform != nullptr)
                      editorWaveform->repaint();
@@ -245,7 +246,18 @@ void UtilitySection::onBufferSizeChanged()
 void UtilitySection::onFaderOpacityChanged()
 {
     guarded (failureOf ("SidePanelComponent faderOpacitySlider onValueChange"),
-             [this] { faderOpacity->set ((float) faderOpacitySlider.getValue()); });
+             [this]
+             {
+                 if (processor != nullptr)
+                 {
+                     faderOpacity->set ((float) faderOpacitySlider.getValue());
+                     return;
+                 }
+
+                 // With no parameter to follow, the waveform takes the slider's value itself.
+                 waveformWithSettings = nullptr;
+                 applyToWaveform();
+             });
 }
 
 void UtilitySection::showDensity (float value)

@@ -240,6 +240,10 @@ TEST (SidePanel, WithoutAProcessorOrAnAreaNothingBreaks)
     panel.showSection (SidePanelComponent::sidechainSection);
     click (childNamed<juce::Button> (panel, "extBusButton"));
     EXPECT_TRUE (childNamed<juce::Button> (panel, "extBusButton").getToggleState());
+
+    panel.showSection (SidePanelComponent::utilitySection);
+    childNamed<juce::ComboBox> (panel, "bufferSizeCombo").setSelectedItemIndex (3, juce::sendNotificationSync);
+    childNamed<juce::Slider> (panel, "faderOpacitySlider").setValue (4.0, juce::sendNotificationSync);
     EXPECT_EQ (rig.saveState(), before);
 }
 
