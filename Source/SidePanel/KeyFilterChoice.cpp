@@ -55,6 +55,11 @@ void toggleSolo (EngineControls& controls, KeyFilterType filter)
 
     flag = true;
     controls.sidechainFilterBypass = false;
+
+    // High-pass only wins over low-pass only, so LPF SOLO lets go of it to be heard. HPF SOLO needs no such step,
+    // and leaves the low-pass flag for when it is let go again.
+    if (filter == KeyFilterType::lowPass)
+        controls.sidechainHPFOnly = false;
 }
 
 } // namespace fendracor::KeyFilterChoice
