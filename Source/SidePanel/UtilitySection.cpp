@@ -6,6 +6,7 @@
 #include "Settings/HintSystem.h"
 #include "Settings/LocalizedHints.h"
 #include "SidePanel/PanelStyle.h"
+#include "SidePanel/ParameterControl.h"
 #include "SidePanel/SitePages.h"
 #include "Support/Guard.h"
 #include "Support/ParameterAccess.h"
@@ -46,52 +47,6 @@ VertexDensityMode densityModeFor (int index)
 }
 
 } // namespace
-
-/** Ties a control to a parameter: changes of the parameter, from anywhere, are shown at once, and the control's
-    changes are set through the parameter object as host gestures.
-*/
-class UtilitySection::ParameterControl
-{
-public:
-    ParameterControl (juce::AudioProcessorValueTreeState& state, const char* id, std::function<void (float)> show)
-    {
-        if (auto* parameter = state.getParameter (id))
-        {
-            attachment = std::make_unique<juce::ParameterAttachment> (*parameter, std::move (show));
-            attachment->sendInitialUpdate();
-        }
-    }
-
-    /** Part of the gesture in progress, or else a whole gesture of its own. A slider's double-click sets its
-        value inside a drag gesture of its own, with no mouse button down.
-    */
-    void set (float value)
-    {
-        if (attachment == nullptr)
-            return;
-
-        if (isInGesture)
-            attachment->setValueAsPartOfGesture (value);
-        else
-            attachment->setValueAsCompleteGesture (value);
-    }
-
-    void begin()
-    {
-        if (attachment != nullptr && ! std::exchange (isInGesture, true))
-            attachment->beginGesture();
-    }
-
-    void end()
-    {
-        if (attachment != nullptr && std::exchange (isInGesture, false))
-            attachment->endGesture();
-    }
-
-private:
-    std::unique_ptr<juce::ParameterAttachment> attachment;
-    bool isInGesture = false;
-};
 
 UtilitySection::UtilitySection (juce::AudioProcessorValueTreeState& state, PluginProcessor* processorToUse,
                                 WaveformComponent* const& waveform)
