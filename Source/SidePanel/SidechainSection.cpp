@@ -62,13 +62,15 @@ SidechainSection::SidechainSection (PluginProcessor* processorToUse)
     for (auto [label, name] : labels)
     {
         label->setName (name);
-        PanelStyle::setLabelStyle (*label, 10.0f, juce::Colours::white, juce::Justification::centred);
+        PanelStyle::setLabelStyle (*label, juce::FontOptions (10.0f), juce::Colours::white,
+                                   juce::Justification::centred);
         addAndMakeVisible (label);
     }
 
     sidechainInfoLabel.setName ("sidechainInfoLabel");
     sidechainInfoLabel.setText (routingNote, juce::dontSendNotification);
-    PanelStyle::setLabelStyle (sidechainInfoLabel, 9.0f, juce::Colour (0xffadd8e6), juce::Justification::bottomRight);
+    PanelStyle::setLabelStyle (sidechainInfoLabel, juce::FontOptions (9.0f), juce::Colour (0xffadd8e6),
+                               juce::Justification::bottomRight);
     addAndMakeVisible (sidechainInfoLabel);
 
     refreshFromProcessor();

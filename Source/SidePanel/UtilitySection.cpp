@@ -57,7 +57,8 @@ UtilitySection::UtilitySection (juce::AudioProcessorValueTreeState& state, Plugi
 
     aboutLabel.setName ("aboutLabel");
     aboutLabel.setText (aboutText(), juce::dontSendNotification);
-    PanelStyle::setLabelStyle (aboutLabel, 11.0f, juce::Colour (0xffd3d3d3), juce::Justification::bottomRight);
+    PanelStyle::setLabelStyle (aboutLabel, juce::FontOptions (11.0f), juce::Colour (0xffd3d3d3),
+                               juce::Justification::bottomRight);
 
     for (juce::Component* child : std::initializer_list<juce::Component*> {
              &advancedOnlyButton, &manualButton, &videoChannelButton, &forumButton, &themeLabel, &themeSlider,
@@ -128,7 +129,8 @@ void UtilitySection::setUpThemeAndLinks()
 void UtilitySection::setUpWaveformChoices()
 {
     for (auto* label : { &bufferLabel, &densityLabel, &faderOpacityLabel })
-        PanelStyle::setLabelStyle (*label, 14.0f, juce::Colours::white, juce::Justification::centredLeft);
+        PanelStyle::setLabelStyle (*label, juce::FontOptions (14.0f), juce::Colours::white,
+                                   juce::Justification::centredLeft);
 
     themeLabel.setName ("themeLabel");
     bufferLabel.setName ("bufferLabel");
