@@ -7,11 +7,6 @@ namespace fendracor
 namespace
 {
 
-void log (const juce::String& text)
-{
-    juce::Logger::writeToLog ("Server messages: " + text);
-}
-
 /** The characters of a UTF-8 text, as the log tells them: every byte that does not continue a character. */
 int countCharacters (const std::string& utf8)
 {
@@ -37,7 +32,7 @@ void ServerMessageFetcher::startServerMessageFetch (const juce::String& endpoint
 
     if (isThreadRunning() || fetchInProgress)
     {
-        log ("Thread already running, skipping initialization");
+        logServerMessages ("Thread already running, skipping initialization");
         return;
     }
 
@@ -63,7 +58,7 @@ void ServerMessageFetcher::run()
 {
     if (fetchInProgress.exchange (true))
     {
-        log ("Fetch already in progress, skipping");
+        logServerMessages ("Fetch already in progress, skipping");
         return;
     }
 
@@ -74,7 +69,7 @@ void ServerMessageFetcher::run()
 
 void ServerMessageFetcher::fetchServerMessages()
 {
-    log ("Fetching from " + endpointAddress);
+    logServerMessages ("Fetching from " + endpointAddress);
     const auto answer = download();
 
     if (! answer.has_value() || threadShouldExit())
@@ -82,11 +77,11 @@ void ServerMessageFetcher::fetchServerMessages()
 
     if (answer->text.empty())
     {
-        log ("Empty response from server (status: " + juce::String (answer->statusCode) + ")");
+        logServerMessages ("Empty response from server (status: " + juce::String (answer->statusCode) + ")");
         return;
     }
 
-    log ("Received response length: " + juce::String (countCharacters (answer->text)));
+    logServerMessages ("Received response length: " + juce::String (countCharacters (answer->text)));
     auto messages = parseServerMessages (answer->text);
 
     if (! messages.has_value())
@@ -101,7 +96,7 @@ void ServerMessageFetcher::fetchServerMessages()
                 fetcher->onFetched (std::move (list));
         });
 
-    log ("Successfully loaded " + juce::String (numMessages) + " messages");
+    logServerMessages ("Successfully loaded " + juce::String (numMessages) + " messages");
 }
 
 std::optional<ServerMessageFetcher::Answer> ServerMessageFetcher::download()
@@ -128,16 +123,16 @@ std::optional<ServerMessageFetcher::Answer> ServerMessageFetcher::download()
     if (! stream.connect (nullptr))
     {
         const auto status = stream.getStatusCode();
-        log ("Failed to create input stream (status: " + juce::String (status) + ")");
+        logServerMessages ("Failed to create input stream (status: " + juce::String (status) + ")");
 
         if (status != 0)
-            log ("HTTP error code: " + juce::String (status));
+            logServerMessages ("HTTP error code: " + juce::String (status));
 
         return std::nullopt;
     }
 
     const auto status = stream.getStatusCode();
-    log ("Connection successful, status code: " + juce::String (status));
+    logServerMessages ("Connection successful, status code: " + juce::String (status));
 
     std::string text;
     std::array<char, 16384> buffer;
@@ -153,7 +148,8 @@ std::optional<ServerMessageFetcher::Answer> ServerMessageFetcher::download()
 
         if (text.size() > maxServerResponseBytes)
         {
-            log ("Response larger than " + juce::String ((juce::int64) maxServerResponseBytes) + " bytes, ignored");
+            logServerMessages ("Response larger than " + juce::String ((juce::int64) maxServerResponseBytes)
+                               + " bytes, ignored");
             return std::nullopt;
         }
     }
