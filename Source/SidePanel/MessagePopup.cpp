@@ -1,5 +1,6 @@
 #include "SidePanel/MessagePopup.h"
 
+#include "SidePanel/PanelStyle.h"
 #include "SidePanel/SitePages.h"
 
 namespace fendracor
@@ -9,19 +10,10 @@ namespace
 
 constexpr int popupWidth = 440, heightWithoutDetail = 130, heightWithDetail = 220;
 
-void styleButton (juce::TextButton& button, juce::uint32 colour)
-{
-    button.setColour (juce::TextButton::buttonColourId, juce::Colour (colour));
-    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-}
-
 void styleLabel (juce::Label& label, const juce::String& text, juce::FontOptions font, juce::uint32 colour)
 {
     label.setText (text, juce::dontSendNotification);
-    label.setFont (font);
-    label.setColour (juce::Label::textColourId, juce::Colour (colour));
-    label.setJustificationType (juce::Justification::centred);
-    label.setBorderSize ({});
+    PanelStyle::setLabelStyle (label, font, juce::Colour (colour), juce::Justification::centred);
 }
 
 } // namespace
@@ -58,12 +50,12 @@ public:
         messageLabel.setBounds (20, 20, 400, 40);
         addAndMakeVisible (messageLabel);
 
-        styleButton (closeButton, 0xff8b0000);
+        PanelStyle::setPushButtonColour (closeButton, juce::Colour (0xff8b0000));
         closeButton.setBounds (400, 10, 30, 30);
         closeButton.onClick = close;
         addAndMakeVisible (closeButton);
 
-        styleButton (okButton, 0xff006400);
+        PanelStyle::setPushButtonColour (okButton, juce::Colour (0xff006400));
         okButton.onClick = close;
         addAndMakeVisible (okButton);
 
@@ -75,7 +67,7 @@ public:
             addAndMakeVisible (detailLabel);
 
             // The forum link and OK side by side, centred.
-            styleButton (forumButton, 0xff00008b);
+            PanelStyle::setPushButtonColour (forumButton, juce::Colour (0xff00008b));
             forumButton.setBounds (115, 170, 120, 30);
             forumButton.onClick = [close]
             {

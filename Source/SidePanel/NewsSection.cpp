@@ -1,5 +1,6 @@
 #include "SidePanel/NewsSection.h"
 
+#include "SidePanel/PanelStyle.h"
 #include "SidePanel/SitePages.h"
 
 namespace fendracor
@@ -22,12 +23,6 @@ void styleNewsLabel (juce::Label& label, juce::FontOptions font, juce::uint32 co
     label.setJustificationType (juce::Justification::centredLeft);
 }
 
-void styleNewsButton (juce::TextButton& button, juce::uint32 colour)
-{
-    button.setColour (juce::TextButton::buttonColourId, juce::Colour (colour));
-    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-}
-
 } // namespace
 
 NewsSection::NewsSection()
@@ -38,8 +33,8 @@ NewsSection::NewsSection()
     newsBodyLabel.setText ("Loading news...", juce::dontSendNotification);
     styleNewsLabel (newsTitleLabel, juce::FontOptions (12.0f, juce::Font::bold), 0xff90ee90);
     styleNewsLabel (newsBodyLabel, juce::FontOptions (10.0f), 0xff98fb98);
-    styleNewsButton (visitForumButton, 0xff00008b);
-    styleNewsButton (refreshNewsButton, 0xff006400);
+    PanelStyle::setPushButtonColour (visitForumButton, juce::Colour (0xff00008b));
+    PanelStyle::setPushButtonColour (refreshNewsButton, juce::Colour (0xff006400));
 
     visitForumButton.onClick = [] { SitePages::open (SitePages::noticeForumPath); };
     refreshNewsButton.onClick = [this]

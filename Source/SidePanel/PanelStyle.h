@@ -24,12 +24,20 @@ inline void setColours (juce::Button& button, const ButtonColours& colours)
     button.setColour (juce::TextButton::textColourOnId, juce::Colour (colours.textOn));
 }
 
-inline void setLabelStyle (juce::Label& label, float fontHeight, juce::Colour text, juce::Justification justification)
+inline void setLabelStyle (juce::Label& label, juce::FontOptions font, juce::Colour text,
+                           juce::Justification justification)
 {
-    label.setFont (juce::FontOptions (fontHeight));
+    label.setFont (font);
     label.setColour (juce::Label::textColourId, text);
     label.setJustificationType (justification);
     label.setBorderSize ({});
+}
+
+/** A push button in one colour, with white text. */
+inline void setPushButtonColour (juce::TextButton& button, juce::Colour colour)
+{
+    button.setColour (juce::TextButton::buttonColourId, colour);
+    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
 }
 
 /** A width or a height that arithmetic has made negative is none. */

@@ -90,8 +90,8 @@ void SidePanelComponent::showSection (int section)
     sidechain->setVisible (section == sidechainSection);
     news->setVisible (section == presetsAndNewsSection);
 
-    // The presets-and-news section leaves the utility controls as they were.
-    if (section != presetsAndNewsSection)
+    // The presets-and-news section, and a number that names none, leave the utility controls as they were.
+    if (section == analyserSection || section == sidechainSection || section == utilitySection)
         utility->setVisible (section == utilitySection);
 
     refreshControls();

@@ -39,7 +39,9 @@ public:
     SidePanelComponent (juce::AudioProcessorValueTreeState& state, PluginProcessor* processor);
     ~SidePanelComponent() override;
 
-    /** Shows one section. A number that names none hides every section. */
+    /** Shows one section. The presets-and-news section, and a number that names none, show the utility
+        controls if they were showing.
+    */
     void showSection (int section);
     int getCurrentSection() const { return currentSection; }
 

@@ -2,6 +2,7 @@
 
 #include "Processor/PluginProcessor.h"
 #include "Settings/HintSystem.h"
+#include "SidePanel/KeyFilterChoice.h"
 #include "SidePanel/PanelStyle.h"
 
 namespace fendracor
@@ -38,34 +39,6 @@ void setUpSlider (juce::Slider& slider, const SliderRange& range)
     slider.setColour (S::textBoxHighlightColourId, PanelStyle::orange);
 }
 
-/** The flags for a filter, the one that wins written first, so that no block runs a filter that was not chosen. */
-void writeFilterFlags (EngineControls& controls, KeyFilter filter)
-{
-    switch (filter)
-    {
-        case KeyFilter::bypass:
-            controls.sidechainFilterBypass = true;
-            controls.sidechainHPFOnly = false;
-            controls.sidechainLPFOnly = false;
-            break;
-        case KeyFilter::highPass:
-            controls.sidechainHPFOnly = true;
-            controls.sidechainLPFOnly = false;
-            controls.sidechainFilterBypass = false;
-            break;
-        case KeyFilter::lowPass:
-            controls.sidechainLPFOnly = true;
-            controls.sidechainHPFOnly = false;
-            controls.sidechainFilterBypass = false;
-            break;
-        case KeyFilter::both:
-            controls.sidechainHPFOnly = false;
-            controls.sidechainLPFOnly = false;
-            controls.sidechainFilterBypass = false;
-            break;
-    }
-}
-
 void showValue (juce::Slider& slider, double value)
 {
     if (! slider.isMouseButtonDown())
@@ -73,17 +46,6 @@ void showValue (juce::Slider& slider, double value)
 }
 
 } // namespace
-
-KeyFilter getKeyFilterInForce (const EngineControls& controls)
-{
-    if (controls.sidechainFilterBypass)
-        return KeyFilter::bypass;
-
-    if (controls.sidechainHPFOnly)
-        return KeyFilter::highPass;
-
-    return controls.sidechainLPFOnly ? KeyFilter::lowPass : KeyFilter::both;
-}
 
 SidechainSection::SidechainSection (PluginProcessor* processorToUse)
     : processor (processorToUse), controls (processorToUse != nullptr ? *processorToUse : detachedControls)
@@ -100,13 +62,15 @@ SidechainSection::SidechainSection (PluginProcessor* processorToUse)
     for (auto [label, name] : labels)
     {
         label->setName (name);
-        PanelStyle::setLabelStyle (*label, 10.0f, juce::Colours::white, juce::Justification::centred);
+        PanelStyle::setLabelStyle (*label, juce::FontOptions (10.0f), juce::Colours::white,
+                                   juce::Justification::centred);
         addAndMakeVisible (label);
     }
 
     sidechainInfoLabel.setName ("sidechainInfoLabel");
     sidechainInfoLabel.setText (routingNote, juce::dontSendNotification);
-    PanelStyle::setLabelStyle (sidechainInfoLabel, 9.0f, juce::Colour (0xffadd8e6), juce::Justification::bottomRight);
+    PanelStyle::setLabelStyle (sidechainInfoLabel, juce::FontOptions (9.0f), juce::Colour (0xffadd8e6),
+                               juce::Justification::bottomRight);
     addAndMakeVisible (sidechainInfoLabel);
 
     refreshFromProcessor();
@@ -145,12 +109,12 @@ void SidechainSection::setUpButtons()
 
     selfButton.onClick = [this] { selectKeySource (SidechainSource::self); };
     extBusButton.onClick = [this] { selectKeySource (SidechainSource::ext); };
-    filterBypassButton.onClick = [this] { selectFilter (KeyFilter::bypass); };
-    hpfButton.onClick = [this] { selectFilter (KeyFilter::highPass); };
-    lpfButton.onClick = [this] { selectFilter (KeyFilter::lowPass); };
-    bothFiltersButton.onClick = [this] { selectFilter (KeyFilter::both); };
-    hpfSoloButton.onClick = [this] { toggleSolo (KeyFilter::highPass); };
-    lpfSoloButton.onClick = [this] { toggleSolo (KeyFilter::lowPass); };
+    filterBypassButton.onClick = [this] { selectFilter (KeyFilterType::none); };
+    hpfButton.onClick = [this] { selectFilter (KeyFilterType::highPass); };
+    lpfButton.onClick = [this] { selectFilter (KeyFilterType::lowPass); };
+    bothFiltersButton.onClick = [this] { selectFilter (KeyFilterType::bandPass); };
+    hpfSoloButton.onClick = [this] { toggleSolo (KeyFilterType::highPass); };
+    lpfSoloButton.onClick = [this] { toggleSolo (KeyFilterType::lowPass); };
 }
 
 void SidechainSection::setUpSliders()
@@ -196,27 +160,15 @@ void SidechainSection::selectKeySource (int source)
     refreshFromProcessor();
 }
 
-void SidechainSection::selectFilter (KeyFilter filter)
+void SidechainSection::selectFilter (KeyFilterType filter)
 {
-    writeFilterFlags (controls, filter);
+    KeyFilterChoice::select (controls, filter);
     refreshFromProcessor();
 }
 
-void SidechainSection::toggleSolo (KeyFilter filter)
+void SidechainSection::toggleSolo (KeyFilterType filter)
 {
-    // A SOLO button chooses its filter. Pressed again, it lets go of its flag, and the filter below it runs.
-    auto& flag = filter == KeyFilter::highPass ? controls.sidechainHPFOnly : controls.sidechainLPFOnly;
-
-    if (getKeyFilterInForce (controls) == filter)
-    {
-        flag = false;
-    }
-    else
-    {
-        flag = true;
-        controls.sidechainFilterBypass = false;
-    }
-
+    KeyFilterChoice::toggleSolo (controls, filter);
     refreshFromProcessor();
 }
 
@@ -226,13 +178,13 @@ void SidechainSection::refreshFromProcessor()
     selfButton.setToggleState (selfKeyed, juce::dontSendNotification);
     extBusButton.setToggleState (! selfKeyed, juce::dontSendNotification);
 
-    const auto filter = getKeyFilterInForce (controls);
-    filterBypassButton.setToggleState (filter == KeyFilter::bypass, juce::dontSendNotification);
-    hpfButton.setToggleState (filter == KeyFilter::highPass, juce::dontSendNotification);
-    lpfButton.setToggleState (filter == KeyFilter::lowPass, juce::dontSendNotification);
-    bothFiltersButton.setToggleState (filter == KeyFilter::both, juce::dontSendNotification);
-    hpfSoloButton.setToggleState (filter == KeyFilter::highPass, juce::dontSendNotification);
-    lpfSoloButton.setToggleState (filter == KeyFilter::lowPass, juce::dontSendNotification);
+    const auto filter = KeyFilterChoice::inForce (controls);
+    filterBypassButton.setToggleState (filter == KeyFilterType::none, juce::dontSendNotification);
+    hpfButton.setToggleState (filter == KeyFilterType::highPass, juce::dontSendNotification);
+    lpfButton.setToggleState (filter == KeyFilterType::lowPass, juce::dontSendNotification);
+    bothFiltersButton.setToggleState (filter == KeyFilterType::bandPass, juce::dontSendNotification);
+    hpfSoloButton.setToggleState (filter == KeyFilterType::highPass, juce::dontSendNotification);
+    lpfSoloButton.setToggleState (filter == KeyFilterType::lowPass, juce::dontSendNotification);
 
     showValue (hpfSlider, controls.sidechainHPFHz);
     showValue (lpfSlider, controls.sidechainLPFHz);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Displays/Controls/CustomSliderLookAndFeel.h"
-#include "Processor/ProcessorFields.h"
+#include "Processor/Engine/BlockSettings.h"
 #include "Settings/LocalizedCaptions.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,17 +10,6 @@ namespace fendracor
 {
 
 class PluginProcessor;
-
-/** The key filter that the engine runs for a combination of its three flags. */
-enum class KeyFilter
-{
-    bypass,
-    highPass,
-    lowPass,
-    both
-};
-
-KeyFilter getKeyFilterInForce (const EngineControls& controls);
 
 /** The side panel's sidechain section: where the gate takes its key from, how the key is filtered, and the key's
     gain. It writes the processor's key settings and always shows those in force, so a new section changes nothing.
@@ -45,8 +34,8 @@ private:
     void setUpButtons();
     void setUpSliders();
     void selectKeySource (int source);
-    void selectFilter (KeyFilter filter);
-    void toggleSolo (KeyFilter filter);
+    void selectFilter (KeyFilterType filter);
+    void toggleSolo (KeyFilterType filter);
 
     PluginProcessor* const processor;
     EngineControls detachedControls; ///< Stands in for the processor's when there is none

@@ -6,6 +6,7 @@
 #include "Settings/HintSystem.h"
 #include "Settings/LocalizedHints.h"
 #include "SidePanel/PanelStyle.h"
+#include "SidePanel/ParameterControl.h"
 #include "SidePanel/SitePages.h"
 #include "Support/Guard.h"
 #include "Support/ParameterAccess.h"
@@ -47,52 +48,6 @@ VertexDensityMode densityModeFor (int index)
 
 } // namespace
 
-/** Ties a control to a parameter: changes of the parameter, from anywhere, are shown at once, and the control's
-    changes are set through the parameter object as host gestures.
-*/
-class UtilitySection::ParameterControl
-{
-public:
-    ParameterControl (juce::AudioProcessorValueTreeState& state, const char* id, std::function<void (float)> show)
-    {
-        if (auto* parameter = state.getParameter (id))
-        {
-            attachment = std::make_unique<juce::ParameterAttachment> (*parameter, std::move (show));
-            attachment->sendInitialUpdate();
-        }
-    }
-
-    /** Part of the gesture in progress, or else a whole gesture of its own. A slider's double-click sets its
-        value inside a drag gesture of its own, with no mouse button down.
-    */
-    void set (float value)
-    {
-        if (attachment == nullptr)
-            return;
-
-        if (isInGesture)
-            attachment->setValueAsPartOfGesture (value);
-        else
-            attachment->setValueAsCompleteGesture (value);
-    }
-
-    void begin()
-    {
-        if (attachment != nullptr && ! std::exchange (isInGesture, true))
-            attachment->beginGesture();
-    }
-
-    void end()
-    {
-        if (attachment != nullptr && std::exchange (isInGesture, false))
-            attachment->endGesture();
-    }
-
-private:
-    std::unique_ptr<juce::ParameterAttachment> attachment;
-    bool isInGesture = false;
-};
-
 UtilitySection::UtilitySection (juce::AudioProcessorValueTreeState& state, PluginProcessor* processorToUse,
                                 WaveformComponent* const& waveform)
     : valueTreeState (state), processor (processorToUse), editorWaveform (waveform)
@@ -102,7 +57,8 @@ UtilitySection::UtilitySection (juce::AudioProcessorValueTreeState& state, Plugi
 
     aboutLabel.setName ("aboutLabel");
     aboutLabel.setText (aboutText(), juce::dontSendNotification);
-    PanelStyle::setLabelStyle (aboutLabel, 11.0f, juce::Colour (0xffd3d3d3), juce::Justification::bottomRight);
+    PanelStyle::setLabelStyle (aboutLabel, juce::FontOptions (11.0f), juce::Colour (0xffd3d3d3),
+                               juce::Justification::bottomRight);
 
     for (juce::Component* child : std::initializer_list<juce::Component*> {
              &advancedOnlyButton, &manualButton, &videoChannelButton, &forumButton, &themeLabel, &themeSlider,
@@ -173,7 +129,8 @@ void UtilitySection::setUpThemeAndLinks()
 void UtilitySection::setUpWaveformChoices()
 {
     for (auto* label : { &bufferLabel, &densityLabel, &faderOpacityLabel })
-        PanelStyle::setLabelStyle (*label, 14.0f, juce::Colours::white, juce::Justification::centredLeft);
+        PanelStyle::setLabelStyle (*label, juce::FontOptions (14.0f), juce::Colours::white,
+                                   juce::Justification::centredLeft);
 
     themeLabel.setName ("themeLabel");
     bufferLabel.setName ("bufferLabel");
@@ -233,9 +190,10 @@ void UtilitySection::onBufferSizeChanged()
                  const auto size =
                      index >= 0 && index < (int) bufferSizes.size() ? bufferSizes[(size_t) index] : bufferSizes.front();
                  if (processor != nullptr)
+                 {
                      processor->currentBufferSize = size;
-
-                 bufferSize->set ((float) size);
+                     bufferSize->set ((float) size);
+                 }
 
                  if (editorWaveform != nullptr)
                      editorWaveform->repaint();
@@ -245,7 +203,18 @@ void UtilitySection::onBufferSizeChanged()
 void UtilitySection::onFaderOpacityChanged()
 {
     guarded (failureOf ("SidePanelComponent faderOpacitySlider onValueChange"),
-             [this] { faderOpacity->set ((float) faderOpacitySlider.getValue()); });
+             [this]
+             {
+                 if (processor != nullptr)
+                 {
+                     faderOpacity->set ((float) faderOpacitySlider.getValue());
+                     return;
+                 }
+
+                 // With no parameter to follow, the waveform takes the slider's value itself.
+                 waveformWithSettings = nullptr;
+                 applyToWaveform();
+             });
 }
 
 void UtilitySection::showDensity (float value)

@@ -10,6 +10,7 @@ namespace fendracor
 
 class PluginProcessor;
 class WaveformComponent;
+class ParameterControl;
 
 /** The side panel's utility section: the user-wide theme and advanced-only switch, the waveform's density, buffer
     and fader opacity, the links to the maker's pages and the about text. Its controls follow the parameters and
@@ -43,8 +44,6 @@ public:
     void resized() override;
 
 private:
-    class ParameterControl;
-
     void setUpThemeAndLinks();
     void setUpWaveformChoices();
     void openManualPage();

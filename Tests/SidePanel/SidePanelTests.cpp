@@ -81,11 +81,14 @@ TEST (SidePanel, ShowsOneSectionAtATime)
         return names.joinIntoString (" ");
     };
 
-    // The presets-and-news section, which no control offers, leaves the utility section where it was.
+    // The presets-and-news section, which no control offers, and an unknown one leave the utility section where
+    // it was.
     for (const auto& [section, expected] : { std::pair { 0, "analyser" },
                                              { 2, "selfButton" },
                                              { 3, "themeSlider" },
                                              { 1, "themeSlider newsTitleLabel" },
+                                             { 5, "themeSlider" },
+                                             { 2, "selfButton" },
                                              { 5, "" },
                                              { 0, "analyser" } })
     {
@@ -237,6 +240,10 @@ TEST (SidePanel, WithoutAProcessorOrAnAreaNothingBreaks)
     panel.showSection (SidePanelComponent::sidechainSection);
     click (childNamed<juce::Button> (panel, "extBusButton"));
     EXPECT_TRUE (childNamed<juce::Button> (panel, "extBusButton").getToggleState());
+
+    panel.showSection (SidePanelComponent::utilitySection);
+    childNamed<juce::ComboBox> (panel, "bufferSizeCombo").setSelectedItemIndex (3, juce::sendNotificationSync);
+    childNamed<juce::Slider> (panel, "faderOpacitySlider").setValue (4.0, juce::sendNotificationSync);
     EXPECT_EQ (rig.saveState(), before);
 }
 

@@ -56,6 +56,7 @@ TEST (SidechainSection, AHighPassKeepsALowKeyFromOpeningTheGate)
 
     EXPECT_NEAR (levelWithFilter ("filterBypassButton"), 0.01f, 1.0e-4) << "the raw key opens the gate";
     EXPECT_NEAR (levelWithFilter ("hpfButton"), 0.01f * 0.01f, 1.0e-5) << "the filtered key leaves it closed";
+    EXPECT_NEAR (levelWithFilter ("lpfSoloButton"), 0.01f, 1.0e-4) << "LPF SOLO over HPF is heard";
     EXPECT_NEAR (levelWithFilter ("lpfButton"), 0.01f, 1.0e-4);
 }
 
@@ -77,6 +78,10 @@ TEST (SidechainSection, TheButtonsAlwaysShowTheFilterThatRuns)
         { "bothFiltersButton", "- - -", "bothFiltersButton" },
         { "filterBypassButton", "bypass - -", "filterBypassButton" },
         { "filterBypassButton", "bypass - -", "filterBypassButton" },
+        { "lpfSoloButton", "- - lpf", "lpfButton lpfSoloButton" },
+        { "hpfButton", "- hpf -", "hpfButton hpfSoloButton" },
+        { "lpfSoloButton", "- - lpf", "lpfButton lpfSoloButton" },
+        { "hpfSoloButton", "- hpf lpf", "hpfButton hpfSoloButton" },
         { "lpfSoloButton", "- - lpf", "lpfButton lpfSoloButton" },
     };
 

@@ -13,11 +13,6 @@ constexpr auto lastCheckKey = "GlobalLastMessageCheckTime", shownKey = "GlobalMe
 constexpr double hoursBetweenBatches = 24.0;
 constexpr int ticksBetweenFetches = 1800;
 
-void log (const juce::String& text)
-{
-    juce::Logger::writeToLog ("Server messages: " + text);
-}
-
 /** JUCE's own conversions to int, from a number or a text, are undefined for a number out of range. */
 int toPriority (const juce::var& value)
 {
@@ -84,7 +79,8 @@ std::optional<ServerMessages> parseServerMessages (std::string_view utf8)
         {
             if (utf8.size() > maxServerResponseBytes)
             {
-                log ("Response too large (" + juce::String ((juce::int64) utf8.size()) + " bytes), ignored");
+                logServerMessages ("Response too large (" + juce::String ((juce::int64) utf8.size())
+                                   + " bytes), ignored");
                 return std::nullopt;
             }
 
@@ -92,13 +88,13 @@ std::optional<ServerMessages> parseServerMessages (std::string_view utf8)
 
             if (! document.has_value() || document->getDynamicObject() == nullptr)
             {
-                log ("Invalid JSON response");
+                logServerMessages ("Invalid JSON response");
                 return std::nullopt;
             }
 
             if (! (bool) (*document)["success"])
             {
-                log ("Server returned success=false or invalid response");
+                logServerMessages ("Server returned success=false or invalid response");
                 return std::nullopt;
             }
 
@@ -106,7 +102,7 @@ std::optional<ServerMessages> parseServerMessages (std::string_view utf8)
 
             if (elements == nullptr)
             {
-                log ("No messages array in response");
+                logServerMessages ("No messages array in response");
                 return std::nullopt;
             }
 
@@ -170,7 +166,7 @@ std::optional<ServerMessage> takeServerMessagePopup (const ServerMessages& messa
 
     if (((double) nowMs - lastBatch) / 3600000.0 < hoursBetweenBatches || settings.getValue (shownKey) == ids)
     {
-        log ("No new messages or already shown, popups skipped");
+        logServerMessages ("No new messages or already shown, popups skipped");
         return std::nullopt;
     }
 
@@ -178,12 +174,17 @@ std::optional<ServerMessage> takeServerMessagePopup (const ServerMessages& messa
     settings.saveIfNeeded();
     settings.setValue (lastCheckKey, nowMs);
     settings.saveIfNeeded();
-    log ("New messages detected, popups shown globally");
+    logServerMessages ("New messages detected, popups shown globally");
 
     // The list is sorted, so the first that wants a popup has the highest priority. Each popup would replace the
     // one before it, so it is the only one shown.
     const auto first = std::ranges::find_if (messages, &ServerMessage::wantsPopup);
     return first != messages.end() ? std::optional (*first) : std::nullopt;
+}
+
+void logServerMessages (const juce::String& text)
+{
+    juce::Logger::writeToLog ("Server messages: " + text);
 }
 
 bool countTickTowardsServerFetch()

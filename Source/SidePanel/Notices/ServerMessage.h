@@ -50,6 +50,9 @@ ServerMessagePopup popupFor (const ServerMessage& message);
 std::optional<ServerMessage> takeServerMessagePopup (const ServerMessages& messages, SettingsFile& settings,
                                                      juce::int64 nowMs);
 
+/** Writes a log line that begins with "Server messages: ". */
+void logServerMessages (const juce::String& text);
+
 /** Counts one refresh tick of any editor. True every 1800th tick of them all, when a fetch is due. */
 bool countTickTowardsServerFetch();
 

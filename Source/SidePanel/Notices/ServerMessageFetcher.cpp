@@ -7,9 +7,10 @@ namespace fendracor
 namespace
 {
 
-void log (const juce::String& text)
+/** The characters of a UTF-8 text, as the log tells them: every byte that does not continue a character. */
+int countCharacters (const std::string& utf8)
 {
-    juce::Logger::writeToLog ("Server messages: " + text);
+    return (int) std::ranges::count_if (utf8, [] (char byte) { return ((unsigned char) byte & 0xc0) != 0x80; });
 }
 
 } // namespace
@@ -31,7 +32,7 @@ void ServerMessageFetcher::startServerMessageFetch (const juce::String& endpoint
 
     if (isThreadRunning() || fetchInProgress)
     {
-        log ("Thread already running, skipping initialization");
+        logServerMessages ("Thread already running, skipping initialization");
         return;
     }
 
@@ -57,7 +58,7 @@ void ServerMessageFetcher::run()
 {
     if (fetchInProgress.exchange (true))
     {
-        log ("Fetch already in progress, skipping");
+        logServerMessages ("Fetch already in progress, skipping");
         return;
     }
 
@@ -68,25 +69,25 @@ void ServerMessageFetcher::run()
 
 void ServerMessageFetcher::fetchServerMessages()
 {
-    log ("Fetching from " + endpointAddress);
-    const auto text = download();
+    logServerMessages ("Fetching from " + endpointAddress);
+    const auto answer = download();
 
-    if (! text.has_value() || threadShouldExit())
+    if (! answer.has_value() || threadShouldExit())
         return;
 
-    if (text->empty())
+    if (answer->text.empty())
     {
-        log ("Empty response from server");
+        logServerMessages ("Empty response from server (status: " + juce::String (answer->statusCode) + ")");
         return;
     }
 
-    log ("Received response length: " + juce::String ((juce::int64) text->size()));
-    auto messages = parseServerMessages (*text);
+    logServerMessages ("Received response length: " + juce::String (countCharacters (answer->text)));
+    auto messages = parseServerMessages (answer->text);
 
     if (! messages.has_value())
         return;
 
-    log ("Successfully loaded " + juce::String ((int) messages->size()) + " messages");
+    const auto numMessages = (int) messages->size();
 
     juce::MessageManager::callAsync (
         [weak = self, list = std::move (*messages)]() mutable
@@ -94,9 +95,11 @@ void ServerMessageFetcher::fetchServerMessages()
             if (auto* fetcher = weak.get(); fetcher != nullptr && ! fetcher->threadShouldExit())
                 fetcher->onFetched (std::move (list));
         });
+
+    logServerMessages ("Successfully loaded " + juce::String (numMessages) + " messages");
 }
 
-std::optional<std::string> ServerMessageFetcher::download()
+std::optional<ServerMessageFetcher::Answer> ServerMessageFetcher::download()
 {
     juce::WebInputStream stream (juce::URL (endpointAddress), false);
     stream.withConnectionTimeout (connectionTimeoutMs).withNumRedirectsToFollow (5);
@@ -120,15 +123,16 @@ std::optional<std::string> ServerMessageFetcher::download()
     if (! stream.connect (nullptr))
     {
         const auto status = stream.getStatusCode();
-        log ("Failed to create input stream (status: " + juce::String (status) + ")");
+        logServerMessages ("Failed to create input stream (status: " + juce::String (status) + ")");
 
         if (status != 0)
-            log ("HTTP error code: " + juce::String (status));
+            logServerMessages ("HTTP error code: " + juce::String (status));
 
         return std::nullopt;
     }
 
-    log ("Connection successful, status code: " + juce::String (stream.getStatusCode()));
+    const auto status = stream.getStatusCode();
+    logServerMessages ("Connection successful, status code: " + juce::String (status));
 
     std::string text;
     std::array<char, 16384> buffer;
@@ -144,7 +148,8 @@ std::optional<std::string> ServerMessageFetcher::download()
 
         if (text.size() > maxServerResponseBytes)
         {
-            log ("Response larger than " + juce::String ((juce::int64) maxServerResponseBytes) + " bytes, ignored");
+            logServerMessages ("Response larger than " + juce::String ((juce::int64) maxServerResponseBytes)
+                               + " bytes, ignored");
             return std::nullopt;
         }
     }
@@ -152,7 +157,7 @@ std::optional<std::string> ServerMessageFetcher::download()
     if (threadShouldExit() || stream.isError())
         return std::nullopt;
 
-    return text;
+    return Answer { std::move (text), status };
 }
 
 } // namespace fendracor

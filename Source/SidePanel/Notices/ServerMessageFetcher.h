@@ -31,8 +31,14 @@ private:
     void run() override;
     void fetchServerMessages();
 
+    struct Answer
+    {
+        std::string text;
+        int statusCode = 0;
+    };
+
     /** The whole answer, or nothing if it failed, was cancelled or is too large. */
-    std::optional<std::string> download();
+    std::optional<Answer> download();
 
     const std::function<void (ServerMessages)> onFetched;
     juce::String endpointAddress;

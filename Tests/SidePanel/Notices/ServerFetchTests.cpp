@@ -12,7 +12,7 @@ namespace
 using Behaviour = LoopbackServer::Behaviour;
 
 constexpr auto twoNotices = R"({"success": true, "messages": [
-    {"id": "n1", "title": "Minor", "content": "Details", "priority": 1, "isUpdate": true},
+    {"id": "n1", "title": "Minor", "content": "Détails", "priority": 1, "isUpdate": true},
     {"id": "n2", "title": "Major", "content": "Major news", "priority": 5, "isImportant": true,
      "link": "https://example.org/news"}]})";
 
@@ -25,11 +25,17 @@ TEST (ServerFetch, AnOpenedEditorShowsTheNoticesAndTheMostImportantPopup)
 {
     LoopbackServer server (Behaviour::answer, twoNotices);
     useSite (server.address());
+    const LogCapture log;
     Rig rig;
     OpenEditor editor (rig.processor);
 
     ASSERT_TRUE (pumpUntil ([&] { return editor->noticeBar.messageLabel.getMessage().isNotEmpty(); }));
-    EXPECT_EQ (editor->noticeBar.messageLabel.getMessage(), "[Server] Major | [Server] Minor: Details");
+    EXPECT_EQ (editor->noticeBar.messageLabel.getMessage(),
+               juce::String::fromUTF8 ("[Server] Major | [Server] Minor: Détails"));
+    EXPECT_TRUE (log.contains ("Server messages: Received response length: "
+                               + juce::String (juce::String::fromUTF8 (twoNotices).length())))
+        << "counted in characters, not bytes";
+    EXPECT_TRUE (pumpUntil ([&] { return log.contains ("Server messages: Successfully loaded 2 messages"); }));
     ASSERT_TRUE (pumpUntil ([&] { return editor->dialogs.getOpenDialog() != nullptr; }));
     pumpMessages (100);
 
@@ -47,10 +53,17 @@ TEST (ServerFetch, AnOpenedEditorShowsTheNoticesAndTheMostImportantPopup)
 
 TEST (ServerFetch, ABadServerShowsNothing)
 {
-    for (const auto& [behaviour, body] : { std::pair { Behaviour::answer, "<html>not json</html>" },
-                                           { Behaviour::answer, "" },
-                                           { Behaviour::refuse, "" },
-                                           { Behaviour::endless, "" } })
+    const struct
+    {
+        Behaviour behaviour;
+        const char* body;
+        const char* logLine;
+    } servers[] { { Behaviour::answer, "<html>not json</html>", "Server messages: Invalid JSON response" },
+                  { Behaviour::answer, "", "Server messages: Empty response from server (status: 200)" },
+                  { Behaviour::refuse, "", "Server messages: Empty response from server (status: 500)" },
+                  { Behaviour::endless, "", "Server messages: Response larger than" } };
+
+    for (const auto& [behaviour, body, logLine] : servers)
     {
         LoopbackServer server (behaviour, body);
         useSite (server.address());
@@ -64,6 +77,7 @@ TEST (ServerFetch, ABadServerShowsNothing)
         EXPECT_EQ (editor->noticeBar.messageLabel.getMessage(), "");
         EXPECT_EQ (editor->dialogs.getOpenDialog(), nullptr);
         EXPECT_FALSE (log.contains ("Successfully loaded"));
+        EXPECT_TRUE (log.contains (logLine)) << logLine;
     }
 }
 
