@@ -37,7 +37,7 @@ public:
     void updateBypassButtonState (bool on);
 
     /** Shows BASIC as on (ADVANCED) or off. */
-    void showAdvanced (bool on, LanguageIndex language);
+    void showAdvanced (bool on);
 
     /** The bottom row; the three section buttons are placed with the rest of its right side. */
     void layOut (int width, int height, bool mini);
@@ -64,6 +64,7 @@ private:
 
     PluginProcessor& processor;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment;
+    LanguageIndex languageIndex = Language::english;
 
     JUCE_DECLARE_NON_COPYABLE (ModeButtons)
 };
