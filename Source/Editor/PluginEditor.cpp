@@ -129,6 +129,9 @@ PluginEditor::~PluginEditor()
         pluginProcessor.detachAnalyser (*analyser);
 
     serverNotices.stop();
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        juce::Typeface::clearTypefaceCache();
 }
 
 void PluginEditor::callLater (int milliseconds, std::function<void (PluginEditor&)> function)

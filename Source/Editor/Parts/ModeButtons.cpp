@@ -90,6 +90,12 @@ void ModeButtons::updateReverseMode()
 
     updateReverseButtonColours (on);
     juce::NullCheckedInvocation::invoke (onReverseChanged, on);
+    juce::Logger::writeToLog (juce::String::fromUTF8 ("updateReverseMode: 페이더 그래프 리버스 모드 ") + onOff (on));
+
+    // Set through its object just before, the parameter agrees with the button whenever it exists.
+    if (processor.parameters.getParameter (ParamID::reverse) != nullptr)
+        juce::Logger::writeToLog (juce::String ("syncReverseButtonWithDSP: Already in sync - DSP: ")
+                                  + onOff (isReverseOn()) + ", Button: " + onOff (on));
 }
 
 void ModeButtons::updateReverseButtonColours (bool on)
