@@ -56,9 +56,6 @@ public:
         focusButton { "FOCUS" }, freezeButton { "FREEZE" };
     juce::TextButton analyzerButton { "ANALYZER" }, sidechainButton { "SIDECHAIN" }, utilityButton { "UTILITY" };
 
-    /** The section buttons, in the order of their sections 0, 2 and 3. */
-    std::array<juce::TextButton*, 3> sectionButtons() { return { &analyzerButton, &sidechainButton, &utilityButton }; }
-
 private:
     bool isReverseOn() const;
 

@@ -1,6 +1,5 @@
 #include "Editor/Parts/SidePanelWindows.h"
 
-#include "Presets/PresetManager.h"
 #include "Processor/PluginProcessor.h"
 #include "Support/Guard.h"
 
