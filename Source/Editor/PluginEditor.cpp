@@ -1,22 +1,24 @@
 #include "Editor/PluginEditor.h"
 
-#include "Presets/PresetManager.h"
+#include "Displays/Theme.h"
+#include "Editor/Parts/MakerLettering.h"
+#include "Editor/Parts/MakerSite.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/GlobalSettings.h"
-#include "Settings/LocalizedLabels.h"
+#include "Settings/LocalizedHints.h"
 #include "Support/Guard.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
-#include "Support/WebLinks.h"
 
 namespace fendracor
 {
 namespace
 {
 
-constexpr int defaultWidth = 1000, fullHeight = 600, miniHeight = 180;
+constexpr int defaultWidth = 1000;
 constexpr int firstTickMs = 33, refreshMs = 50, oneShotDelayMs = 10;
 constexpr int shortestTimeWindowMs = 100;
+constexpr int fullKnobRowFromBottom = 118, miniKnobRowHeight = 85;
 
 const juce::Colour background { 0xff2c2c2c };
 
@@ -42,12 +44,14 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
       readouts (processorToShow),
       toolBar (processorToShow),
       sidePanelWindows (processorToShow, sidePanel, modeButtons),
+      modes ({ *this, processorToShow, *waveform, *gateGraph, modeButtons, knobRow, presetBar.miniButton, sidePanel,
+               sidePanelWindows }),
       dialogs (*this),
       serverNotices (noticeBar, dialogs),
       parameterWatch (processorToShow.parameters)
 {
     addChildComponent (sidePanel);
-    setSize (defaultWidth, fullHeight);
+    setSize (defaultWidth, EditorModes::fullHeight);
     setOpaque (true);
     setWantsKeyboardFocus (true);
     setMouseClickGrabsKeyboardFocus (true);
@@ -55,10 +59,8 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
     setResizable (true, true);
     juce::Logger::writeToLog ("Window Mode: Integrated/Floating (DAW menu bar should be visible)");
 
-    waveform = std::make_shared<WaveformComponent> (processorToShow);
     addAndMakeVisible (*waveform);
 
-    gateGraph = std::make_unique<NoiseGateGraphComponent>();
     gateGraph->setSize (300, 300);
     gateGraph->setOpaque (true);
     addChildComponent (*gateGraph);
@@ -83,10 +85,9 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
     languageIndex = validLanguageOrEnglish (storedLanguage);
     toolBar.addLanguageButton (*this, buttonLookAndFeel, languageIndex);
 
-    installModeButtonHandlers();
-    keyCommands.showSidePanelInfo = [this] { showSidePanelInfo(); };
-    keyCommands.showCopyrightPopup = [this] { showCopyrightPopup(); };
-    applyMiniMode (isParameterOn (processorToShow.parameters, ParamID::miniMode));
+    keyCommands.showSidePanelInfo = [this] { sidePanelWindows.showSidePanelInfo(); };
+    keyCommands.showCopyrightPopup = [] { MakerSite::showCopyrightPopup(); };
+    modes.applyMiniMode (isParameterOn (processorToShow.parameters, ParamID::miniMode));
     applyLanguageCaptions (languageIndex);
     registerHints (languageIndex);
     resized();
@@ -126,6 +127,9 @@ PluginEditor::~PluginEditor()
         pluginProcessor.detachAnalyser (*analyser);
 
     serverNotices.stop();
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        juce::Typeface::clearTypefaceCache();
 }
 
 void PluginEditor::callLater (int milliseconds, std::function<void (PluginEditor&)> function)
@@ -138,66 +142,11 @@ void PluginEditor::callLater (int milliseconds, std::function<void (PluginEditor
                                  });
 }
 
-void PluginEditor::installModeButtonHandlers()
-{
-    auto& buttons = modeButtons;
-
-    // Each click is a step that undo can go back over. The preset bar keeps the state at every press, before a
-    // button acts on its release: an attached button has already moved its parameter when onClick runs.
-    buttons.reverseButton.onClick = [this] { modeButtons.updateReverseMode(); };
-    buttons.onReverseChanged = [this] (bool on) { waveform->setReverseMode (on); };
-    buttons.focusButton.onClick = [this] { toggleFocusMode(); };
-
-    buttons.basicButton.onClick = [this]
-    {
-        const auto advanced = modeButtons.basicButton.getToggleState();
-        pluginProcessor.faderButtonState = advanced;
-        pluginProcessor.faderIsAdvanced = advanced;
-        modeButtons.showAdvanced (advanced, languageIndex);
-        knobRow.setAdvancedControlsEnabled (advanced);
-    };
-
-    // The side panel's advanced-only switch and BASIC show one state, whichever was used.
-    buttons.onAdvancedShown = [this] (bool on) { sidePanelWindows.showAdvancedOnly (on); };
-    sidePanel.onAdvancedOnlyClicked = [this] (bool on) { applyAdvancedOnly (on); };
-
-    buttons.analyzerButton.onClick = [this]
-    {
-        isMiniMode ? sidePanelWindows.toggleAnalyzerWindow()
-                   : sidePanelWindows.showSidePanelSection (SidePanelComponent::analyserSection);
-    };
-    buttons.sidechainButton.onClick = [this]
-    {
-        isMiniMode ? sidePanelWindows.toggleSidechainWindow()
-                   : sidePanelWindows.showSidePanelSection (SidePanelComponent::sidechainSection);
-    };
-    buttons.utilityButton.onClick = [this]
-    {
-        isMiniMode ? sidePanelWindows.toggleUtilityWindow()
-                   : sidePanelWindows.showSidePanelSection (SidePanelComponent::utilitySection);
-    };
-
-    // The panel lies over the waveform; the controls that it may reach stay above it.
-    sidePanelWindows.onPanelShown = [this]
-    {
-        for (auto* button : { &modeButtons.bypassButton, &modeButtons.reverseButton, &modeButtons.basicButton,
-                              &modeButtons.analyzerButton, &modeButtons.sidechainButton, &modeButtons.utilityButton })
-            if (button->isVisible())
-                button->toFront (false);
-
-        for (int id = 0; id < KnobRow::numKnobs; ++id)
-            if (auto& knob = knobRow.getKnob ((KnobRow::Id) id); knob.isVisible())
-                knob.toFront (false);
-    };
-}
-
 //== Deferred initialisation and refresh ===============================================================================
 void PluginEditor::runDeferredInitialisation()
 {
-    auto& shown = pluginProcessor;
-
-    shown.setWaveformComponent (waveform);
-    waveform->setSampleRate (shown.currentSampleRate);
+    pluginProcessor.setWaveformComponent (waveform);
+    waveform->setSampleRate (pluginProcessor.currentSampleRate);
     followProcessor();
 
     addChildComponent (images.logoImage);
@@ -206,44 +155,46 @@ void PluginEditor::runDeferredInitialisation()
     knobRow.setUp (*this, buttonLookAndFeel);
     knobRow.onGateShapeChanged = [this]
     {
-        updateGateGraph();
+        modes.updateGateGraph();
         waveform->markDirty();
     };
     modeButtons.attachParameters();
     readouts.setUp (*this);
 
     sidePanel.toFront (false);
-    sidePanel.presetManager = &shown.presetManager;
+    sidePanel.presetManager = &pluginProcessor.presetManager;
     sidePanel.editorWaveform = waveform.get();
     sidePanel.onTimeWindowChanged = [this] (int ms) { onTimeWindowChanged (ms, 1000, "sidePanel"); };
-    sidePanelWindows.currentSidePanelSection = shown.sidePanelSection;
-    sidePanel.showSection (shown.sidePanelSection);
+    sidePanelWindows.currentSidePanelSection = pluginProcessor.sidePanelSection;
+    sidePanel.showSection (pluginProcessor.sidePanelSection);
     waveform->onTimeWindowChanged = [this] (int ms) { onTimeWindowChanged (ms, 1200, "waveform"); };
-    shown.mainAnalyser.set (sidePanel.getAnalyser());
-    shown.sidechainAnalyser.set (sidePanel.getSecondAnalyser());
+    pluginProcessor.mainAnalyser.set (sidePanel.getAnalyser());
+    pluginProcessor.sidechainAnalyser.set (sidePanel.getSecondAnalyser());
 
     buildPresetBar();
 
-    const auto callIfAlive = [editor = SafePointer (this)] (auto member)
+    const auto callIfAlive = [editor = SafePointer (this)] (auto function)
     {
-        return [editor, member] (auto value)
+        return [editor, function] (auto value)
         {
             if (editor != nullptr && ! editor->isBeingDestroyed)
-                ((*editor).*member) (value);
+                function (*editor, value);
         };
     };
 
-    advancedOnlySubscription = settings().advancedOnlyListeners.add (callIfAlive (&PluginEditor::applyAdvancedOnly));
-    languageSubscription = settings().languageListeners.add (callIfAlive (&PluginEditor::applyLanguage));
+    advancedOnlySubscription = settings().advancedOnlyListeners.add (
+        callIfAlive ([] (PluginEditor& editor, bool advancedOnly) { editor.modes.applyAdvancedOnly (advancedOnly); }));
+    languageSubscription = settings().languageListeners.add (
+        callIfAlive ([] (PluginEditor& editor, LanguageIndex language) { editor.applyLanguage (language); }));
     themeSubscription = settings().themeListeners.add (
         [this] (ThemeType theme)
         {
             pluginProcessor.currentTheme = theme;
             applyThemeColours();
         });
-    shown.themeCallback = [this] (int) { applyThemeColours(); };
+    pluginProcessor.themeCallback = [this] (int) { applyThemeColours(); };
 
-    applyAdvancedOnly (settings().globalAdvancedOnly);
+    modes.applyAdvancedOnly (settings().globalAdvancedOnly);
     applyThemeColours();
     registerHints (languageIndex);
 
@@ -302,17 +253,17 @@ void PluginEditor::followParameters (juce::uint32 changes)
 {
     if ((changes & ParameterWatch::gateShape) != 0)
     {
-        updateGateGraph();
-        updateFaderControlPoints();
+        modes.updateGateGraph();
+        modes.updateFaderControlPoints();
         waveform->markDirty();
     }
 
     if (const auto mini = isParameterOn (pluginProcessor.parameters, ParamID::miniMode);
-        (changes & ParameterWatch::miniMode) != 0 && mini != isMiniMode)
-        applyMiniMode (mini);
+        (changes & ParameterWatch::miniMode) != 0 && mini != modes.isMiniMode)
+        modes.applyMiniMode (mini);
 }
 
-//== Modes =============================================================================================================
+//== Preset bar and time window ========================================================================================
 void PluginEditor::buildPresetBar()
 {
     const auto wasBuilt = presetBar.isBuilt();
@@ -322,95 +273,11 @@ void PluginEditor::buildPresetBar()
     if (wasBuilt)
         return;
 
-    presetBar.miniButton.onClick = [this] { toggleMiniMode(); };
-    connectPresetBar();
+    presetActions = connectPresetBar ({ *this, pluginProcessor, *waveform, modeButtons, knobRow, readouts, presetBar,
+                                        keyCommands, dialogs, modes, [this] { followProcessor(); } });
+    callLater (0, [] (PluginEditor& editor) { editor.presetActions->refreshNewPresetSystem(); });
     applyLanguageCaptions (languageIndex);
     registerHints (languageIndex);
-    resized();
-}
-
-void PluginEditor::toggleFocusMode()
-{
-    const auto on = ! waveform->focusMode;
-    waveform->setFocusMode (on);
-    modeButtons.focusButton.setToggleState (on, juce::dontSendNotification);
-
-    gateGraph->setVisible (on);
-    gateGraph->setActive (on);
-
-    if (on)
-    {
-        gateGraph->setBounds (getWidth() - 290, (getHeight() - 240) / 2, 240, 240);
-        callLater (0, [] (PluginEditor& editor) { editor.updateGateGraph(); });
-        updateFaderControlPoints();
-    }
-
-    gateGraph->repaint();
-    juce::Logger::writeToLog (juce::String ("Focus Mode: ") + (on ? "ON" : "OFF"));
-}
-
-void PluginEditor::updateGateGraph()
-{
-    if (! waveform->focusMode || ! gateGraph->isVisible())
-        return;
-
-    const auto value = [this] (KnobRow::Id id) { return (float) knobRow.getKnob (id).getValue(); };
-    gateGraph->updateParameters (value (KnobRow::threshold), value (KnobRow::range));
-    juce::Logger::writeToLog ("Gate Graph Parameters Updated - Threshold: "
-                              + juce::String (value (KnobRow::threshold), 1)
-                              + "dB, Range: " + juce::String (value (KnobRow::range), 1)
-                              + "dB, Release: " + juce::String (value (KnobRow::release), 1) + "ms");
-}
-
-/** Until a fader trace gives them its corners, the control points stand where the parameters in force put them. */
-void PluginEditor::updateFaderControlPoints()
-{
-    if (! waveform->focusMode)
-        return;
-
-    const auto gate = GateShape::from (pluginProcessor.parameters);
-    waveform->setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
-                                              gate.releaseMs, gate.curve);
-}
-
-void PluginEditor::toggleMiniMode()
-{
-    setParameterValueWithGesture (pluginProcessor.parameters, ParamID::miniMode, isMiniMode ? 0.0f : 1.0f);
-    applyMiniMode (! isMiniMode);
-}
-
-void PluginEditor::applyMiniMode (bool mini)
-{
-    if (mini == isMiniMode && getHeight() == (mini ? miniHeight : fullHeight))
-        return;
-
-    isMiniMode = mini;
-    presetBar.miniButton.setToggleState (mini, juce::dontSendNotification);
-    sidePanelWindows.hideWindows();
-
-    if (mini)
-    {
-        if (waveform->focusMode)
-            toggleFocusMode();
-
-        sidePanel.setVisible (false);
-    }
-
-    waveform->suspended = mini;
-    waveform->setVisible (! mini);
-    waveform->markDirty();
-    setSize (getWidth(), mini ? miniHeight : fullHeight);
-    resized();
-}
-
-void PluginEditor::applyAdvancedOnly (bool advancedOnly)
-{
-    modeButtons.basicButton.setVisible (true);
-    modeButtons.showAdvanced (advancedOnly, languageIndex);
-    pluginProcessor.faderButtonState = advancedOnly;
-    pluginProcessor.faderIsAdvanced = advancedOnly;
-    knobRow.setAdvancedControlsEnabled (advancedOnly);
-    setParameterIfChanged (pluginProcessor.parameters, ParamID::advancedOnly, advancedOnly ? 1.0f : 0.0f);
     resized();
 }
 
@@ -434,6 +301,127 @@ void PluginEditor::onTimeWindowChanged (int milliseconds, int longestMs, const j
                  else
                      waveform->refreshDisplaySize();
              });
+}
+
+//== Layout ============================================================================================================
+void PluginEditor::resized()
+{
+    const int w = getWidth(), h = getHeight();
+    const auto mini = modes.isMiniMode;
+
+    if (waveform != nullptr)
+    {
+        waveform->setVisible (! mini);
+
+        if (! mini)
+            waveform->setBounds (0, 30, w, (int) ((h - 150) * 0.98));
+    }
+
+    presetBar.layOut (w, mini);
+    noticeBar.layOut (w);
+    sidePanel.setBounds (w - 420, h - 450, 400, 250);
+    knobRow.layOut (w, mini ? (h - miniKnobRowHeight) / 2 : std::max (0, h - fullKnobRowFromBottom), mini);
+    modeButtons.layOut (w, h, mini);
+    toolBar.layOut (w, h);
+    readouts.layOut (mini);
+    readouts.setVisible (! mini && isInitialised);
+
+    // The mini layout has a fixed size.
+    if (isResizable() == mini)
+        setResizable (! mini, ! mini);
+
+    if (gateGraph != nullptr && gateGraph->isVisible())
+        gateGraph->setBounds (w - 290, (h - 240) / 2, 240, 240);
+}
+
+void PluginEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (background);
+    logoHotSpot = MakerLettering::paint (g, getHeight());
+
+    if (waveform != nullptr && waveform->isVisible())
+    {
+        g.setColour (getThemeAccentColour (GlobalSettings::getInstance().globalTheme));
+        g.drawRect (waveform->getBounds(), 3);
+    }
+}
+
+//== Texts and colours =================================================================================================
+void PluginEditor::applyLanguage (LanguageIndex language)
+{
+    languageIndex = validLanguageOrEnglish (language);
+    applyLanguageCaptions (languageIndex);
+    sidePanel.applyLanguage (languageIndex);
+
+    for (auto* panel : sidePanelWindows.getWindowPanels())
+        panel->applyLanguage (languageIndex);
+
+    registerHints (languageIndex);
+    repaint();
+    resized();
+}
+
+void PluginEditor::applyLanguageCaptions (LanguageIndex language)
+{
+    modeButtons.applyLanguage (language);
+    knobRow.applyLanguage (language);
+    readouts.applyLanguage (language);
+    presetBar.applyLanguage (language);
+    toolBar.applyLanguage (language);
+}
+
+void PluginEditor::registerHints (LanguageIndex language)
+{
+    modeButtons.registerHints (hints, language);
+    knobRow.registerHints (hints, language);
+    readouts.registerHints (hints, language);
+    presetBar.registerHints (hints, language);
+    toolBar.registerHints (hints, language);
+    noticeBar.registerHints (hints, language);
+
+    if (waveform != nullptr)
+        hints.add (*waveform, getLocalizedHints (language)[HintSlot::faderTrace]);
+}
+
+void PluginEditor::applyThemeColours()
+{
+    modeButtons.applyThemeColours (buttonLookAndFeel);
+    toolBar.applyThemeColours (buttonLookAndFeel);
+    knobRow.applyThemeColours();
+    readouts.applyThemeColours();
+    repaint();
+
+    if (waveform != nullptr)
+        waveform->repaint();
+}
+
+//== Mouse and keys ====================================================================================================
+void PluginEditor::mouseEnter (const juce::MouseEvent& event)
+{
+    if (logoHotSpot.contains (event.position))
+        setMouseCursor (juce::MouseCursor::PointingHandCursor);
+}
+
+void PluginEditor::mouseExit (const juce::MouseEvent&)
+{
+    setMouseCursor (juce::MouseCursor::NormalCursor);
+}
+
+void PluginEditor::mouseDown (const juce::MouseEvent& event)
+{
+    // The keyboard stays with the editor, where the shortcuts are.
+    guarded ({ "PluginEditor::mouseDown error: ", "PluginEditor::mouseDown unknown error" },
+             [&]
+             {
+                 if ((event.eventComponent == this && logoHotSpot.contains (event.position))
+                     || event.eventComponent == &noticeBar.makerNameLabel)
+                     MakerSite::openMakerSite();
+             });
+}
+
+bool PluginEditor::keyPressed (const juce::KeyPress& key)
+{
+    return keyCommands.keyPressed (key);
 }
 
 } // namespace fendracor

@@ -1,24 +1,15 @@
 #pragma once
 
 #include "Displays/Controls/CustomButtonLookAndFeel.h"
-#include "Displays/NoiseGateGraphComponent.h"
-#include "Displays/Waveform/WaveformComponent.h"
-#include "Editor/Parts/EditorDialogs.h"
+#include "Editor/Parts/EditorModes.h"
 #include "Editor/Parts/HintRegistry.h"
-#include "Editor/Parts/KeyCommands.h"
-#include "Editor/Parts/KnobRow.h"
 #include "Editor/Parts/MakerImages.h"
-#include "Editor/Parts/ModeButtons.h"
 #include "Editor/Parts/NoticeBar.h"
 #include "Editor/Parts/ParameterWatch.h"
-#include "Editor/Parts/PresetBar.h"
-#include "Editor/Parts/Readouts.h"
+#include "Editor/Parts/PresetBarLink.h"
 #include "Editor/Parts/ServerNotices.h"
-#include "Editor/Parts/SidePanelWindows.h"
 #include "Editor/Parts/ToolBar.h"
-#include "Editor/PresetActions/PresetBarController.h"
 #include "Settings/CallbackList.h"
-#include "SidePanel/SidePanelComponent.h"
 
 namespace fendracor
 {
@@ -39,19 +30,15 @@ public:
     void updateBypassButtonState (bool on) override { modeButtons.updateBypassButtonState (on); }
     void syncDetectionSwitch() override { knobRow.syncDetectionSwitch(); }
 
-    //== Operations that the parts, the keys and the settings reach ====================================================
+    //== Operations that the processor, the parts and the tests reach
+    //===================================================
     void buildPresetBar();
     void startServerMessageFetch() { serverNotices.startServerMessageFetch(); }
-    void toggleFocusMode();
-    void toggleMiniMode();
+    void toggleFocusMode() { modes.toggleFocusMode(); }
+    void toggleMiniMode() { modes.toggleMiniMode(); }
 
     /** Switches the layout without touching the miniMode parameter, which the caller has set. */
-    void applyMiniMode (bool mini);
-
-    void applyAdvancedOnly (bool advancedOnly);
-    void applyLanguage (LanguageIndex language);
-    void applyThemeColours();
-    void updateGateGraph();
+    void applyMiniMode (bool mini) { modes.applyMiniMode (mini); }
 
     void showMessageDialogAsync (const juce::String& title, const juce::String& message, const juce::String& link)
     {
@@ -64,9 +51,6 @@ public:
     {
         dialogs.showConfirmationDialogAsync (title, message, confirmText, cancelText, std::move (onResult));
     }
-
-    void showSidePanelInfo();
-    void showCopyrightPopup();
 
     //== Component =====================================================================================================
     void paint (juce::Graphics& g) override;
@@ -82,8 +66,8 @@ public:
     HintRegistry hints;
 
     SidePanelComponent sidePanel;
-    std::shared_ptr<WaveformComponent> waveform;
-    std::unique_ptr<NoiseGateGraphComponent> gateGraph;
+    std::shared_ptr<WaveformComponent> waveform = std::make_shared<WaveformComponent> (pluginProcessor);
+    std::unique_ptr<NoiseGateGraphComponent> gateGraph = std::make_unique<NoiseGateGraphComponent>();
 
     ModeButtons modeButtons;
     KnobRow knobRow;
@@ -92,6 +76,7 @@ public:
     ToolBar toolBar;
     NoticeBar noticeBar;
     SidePanelWindows sidePanelWindows;
+    EditorModes modes;
     EditorDialogs dialogs;
 
     ServerNotices serverNotices;
@@ -102,7 +87,7 @@ public:
     /** What the preset bar, the undo and copy keys and the A and B buttons do; made with the preset bar. */
     std::unique_ptr<PresetBarController> presetActions;
 
-    bool isMiniMode = false, isInitialised = false;
+    bool isInitialised = false;
     std::atomic<bool> isBeingDestroyed { false };
     LanguageIndex languageIndex = Language::english;
     juce::Rectangle<float> logoHotSpot;
@@ -110,15 +95,13 @@ public:
 private:
     void timerCallback() override;
     void runDeferredInitialisation();
-    void installModeButtonHandlers();
     void followProcessor();
     void followParameters (juce::uint32 changes);
-    void updateFaderControlPoints();
-    void registerHints (LanguageIndex language);
+    void applyLanguage (LanguageIndex language);
     void applyLanguageCaptions (LanguageIndex language);
+    void registerHints (LanguageIndex language);
+    void applyThemeColours();
     void onTimeWindowChanged (int milliseconds, int longestMs, const juce::String& source);
-    void openMakerSite();
-    void connectPresetBar(); ///< In PluginEditorPresets.cpp
 
     /** Runs the function later, unless the editor has gone or is going by then. */
     void callLater (int milliseconds, std::function<void (PluginEditor&)> function);

@@ -276,7 +276,7 @@ TEST (EditorControls, ThePresetBarIsBuiltOnceWhateverTheOrder)
         EXPECT_TRUE (isDisplayed (*component)) << component->getName();
 
     click (editor->presetBar.miniButton);
-    EXPECT_TRUE (editor->isMiniMode);
+    EXPECT_TRUE (editor->modes.isMiniMode);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Editor/Parts/AGainModeSwitch.h"
 
+#include "Editor/Parts/ButtonColours.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/LocalizedCaptions.h"
 #include "Support/ParameterAccess.h"
@@ -50,10 +51,7 @@ void AGainModeSwitch::setUp (juce::Component& editor, juce::LookAndFeel& look)
 {
     editor.addAndMakeVisible (aGainModeButton);
     aGainModeButton.setLookAndFeel (&look);
-    aGainModeButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff2a2a2a));
-    aGainModeButton.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xff4a90e2));
-    aGainModeButton.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-    aGainModeButton.setColour (juce::TextButton::textColourOnId, juce::Colours::black);
+    setButtonColours (aGainModeButton, 0xff2a2a2a, 0xff4a90e2, 0xffffffff, 0xff000000);
     aGainModeButton.setClickingTogglesState (false);
     aGainModeButton.onClick = [this] { cycleAGainMode(); };
     juce::Logger::writeToLog ("A-Gain toggle button initialized");

@@ -1,5 +1,6 @@
 #include "Editor/Parts/ModeButtons.h"
 
+#include "Editor/Parts/ButtonColours.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/LocalizedHints.h"
 #include "Settings/LocalizedLabels.h"
@@ -13,18 +14,10 @@ namespace
 
 constexpr int buttonWidth = 72, sectionWidth = 50, rowHeight = 20;
 
-void setColours (juce::TextButton& button, juce::uint32 off, juce::uint32 on, juce::uint32 textOff, juce::uint32 textOn)
-{
-    button.setColour (juce::TextButton::buttonColourId, juce::Colour (off));
-    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (on));
-    button.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
-    button.setColour (juce::TextButton::textColourOnId, juce::Colour (textOn));
-}
-
 void styleModeButton (juce::TextButton& button, juce::LookAndFeel& look)
 {
     button.setClickingTogglesState (true);
-    setColours (button, 0xff555555, 0xffadd8e6, 0xffffffff, 0xff000000);
+    setButtonColours (button, 0xff555555, 0xffadd8e6, 0xffffffff, 0xff000000);
     button.setSize (buttonWidth, rowHeight);
     button.setLookAndFeel (&look);
 }
@@ -97,14 +90,20 @@ void ModeButtons::updateReverseMode()
 
     updateReverseButtonColours (on);
     juce::NullCheckedInvocation::invoke (onReverseChanged, on);
+    juce::Logger::writeToLog (juce::String::fromUTF8 ("updateReverseMode: 페이더 그래프 리버스 모드 ") + onOff (on));
+
+    // Set through its object just before, the parameter agrees with the button whenever it exists.
+    if (processor.parameters.getParameter (ParamID::reverse) != nullptr)
+        juce::Logger::writeToLog (juce::String ("syncReverseButtonWithDSP: Already in sync - DSP: ")
+                                  + onOff (isReverseOn()) + ", Button: " + onOff (on));
 }
 
 void ModeButtons::updateReverseButtonColours (bool on)
 {
     if (on)
-        setColours (reverseButton, 0xffff6b35, 0xffff6b35, 0xff000000, 0xff000000);
+        setButtonColours (reverseButton, 0xffff6b35, 0xffff6b35, 0xff000000, 0xff000000);
     else
-        setColours (reverseButton, 0xff555555, 0xff555555, 0xffffffff, 0xffffffff);
+        setButtonColours (reverseButton, 0xff555555, 0xff555555, 0xffffffff, 0xffffffff);
 
     reverseButton.repaint();
 }
@@ -127,10 +126,10 @@ void ModeButtons::updateBypassButtonState (bool on)
     juce::Logger::writeToLog (juce::String ("updateBypassButtonState: BYPASS button updated to ") + onOff (on));
 }
 
-void ModeButtons::showAdvanced (bool on, LanguageIndex language)
+void ModeButtons::showAdvanced (bool on)
 {
     basicButton.setToggleState (on, juce::dontSendNotification);
-    basicButton.setButtonText (getLocalizedLabels (language)[on ? LabelSlot::advanced : LabelSlot::basic]);
+    basicButton.setButtonText (getLocalizedLabels (languageIndex)[on ? LabelSlot::advanced : LabelSlot::basic]);
     juce::NullCheckedInvocation::invoke (onAdvancedShown, on);
 }
 
@@ -158,6 +157,7 @@ void ModeButtons::layOut (int width, int height, bool mini)
 
 void ModeButtons::applyLanguage (LanguageIndex language)
 {
+    languageIndex = language;
     const auto labels = getLocalizedLabels (language);
 
     bypassButton.setButtonText (labels[LabelSlot::bypass]);
@@ -167,7 +167,7 @@ void ModeButtons::applyLanguage (LanguageIndex language)
     analyzerButton.setButtonText (labels[LabelSlot::analyzer]);
     sidechainButton.setButtonText (labels[LabelSlot::sidechain]);
     utilityButton.setButtonText (labels[LabelSlot::utility]);
-    showAdvanced (basicButton.getToggleState(), language);
+    showAdvanced (basicButton.getToggleState());
 }
 
 void ModeButtons::registerHints (HintRegistry& hints, LanguageIndex language)
@@ -192,7 +192,7 @@ void ModeButtons::applyThemeColours (juce::LookAndFeel& look)
         if (&button->getLookAndFeel() != &look)
             button->setLookAndFeel (&look);
 
-        setColours (*button, 0xff555555, 0xffff8800, 0xffffffff, 0xff000000);
+        setButtonColours (*button, 0xff555555, 0xffff8800, 0xffffffff, 0xff000000);
     }
 
     // REVERSE keeps the colours that tell its state.

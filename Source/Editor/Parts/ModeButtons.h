@@ -37,7 +37,7 @@ public:
     void updateBypassButtonState (bool on);
 
     /** Shows BASIC as on (ADVANCED) or off. */
-    void showAdvanced (bool on, LanguageIndex language);
+    void showAdvanced (bool on);
 
     /** The bottom row; the three section buttons are placed with the rest of its right side. */
     void layOut (int width, int height, bool mini);
@@ -56,14 +56,12 @@ public:
         focusButton { "FOCUS" }, freezeButton { "FREEZE" };
     juce::TextButton analyzerButton { "ANALYZER" }, sidechainButton { "SIDECHAIN" }, utilityButton { "UTILITY" };
 
-    /** The section buttons, in the order of their sections 0, 2 and 3. */
-    std::array<juce::TextButton*, 3> sectionButtons() { return { &analyzerButton, &sidechainButton, &utilityButton }; }
-
 private:
     bool isReverseOn() const;
 
     PluginProcessor& processor;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment;
+    LanguageIndex languageIndex = Language::english;
 
     JUCE_DECLARE_NON_COPYABLE (ModeButtons)
 };

@@ -1,5 +1,6 @@
 #include "Editor/Parts/PresetBar.h"
 
+#include "Editor/Parts/ButtonColours.h"
 #include "Settings/LocalizedHints.h"
 #include "Settings/LocalizedLabels.h"
 
@@ -9,14 +10,6 @@ namespace
 {
 
 constexpr int top = 10, rowHeight = 15;
-
-void setColours (juce::TextButton& button, juce::uint32 off, juce::uint32 on, juce::uint32 textOff, juce::uint32 textOn)
-{
-    button.setColour (juce::TextButton::buttonColourId, juce::Colour (off));
-    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (on));
-    button.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
-    button.setColour (juce::TextButton::textColourOnId, juce::Colour (textOn));
-}
 
 } // namespace
 
@@ -60,10 +53,10 @@ void PresetBar::build (juce::Component& editor, juce::LookAndFeel& look)
     miniButton.setClickingTogglesState (true);
 
     for (auto* button : { &slotAButton, &slotBButton, &undoButton, &deletePresetButton, &savePresetButton })
-        setColours (*button, 0xff2a2a2a, 0xff404040, 0xffff8800, 0xffffffff);
+        setButtonColours (*button, 0xff2a2a2a, 0xff404040, 0xffff8800, 0xffffffff);
 
     for (auto* button : { &previousPresetButton, &nextPresetButton })
-        setColours (*button, 0xff2a2a2a, 0xffff8800, 0xffffffff, 0xff000000);
+        setButtonColours (*button, 0xff2a2a2a, 0xffff8800, 0xffffffff, 0xff000000);
 
     presetComboBox.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff2a2a2a));
     presetComboBox.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff404040));

@@ -29,15 +29,12 @@ public:
     /** A fetched list: stored, shown, and given to the popup rule. */
     void takeMessages (ServerMessages messages);
 
-    /** The notices of the last valid list, highest priority first. */
-    const ServerMessages& getServerMessages() const { return serverMessages; }
-
     bool isFetching() const { return fetcher.isFetching(); }
 
 private:
     NoticeBar& noticeBar;
     EditorDialogs& dialogs;
-    ServerMessages serverMessages;
+    ServerMessages serverMessages; ///< The last valid list, highest priority first
     ServerMessageFetcher fetcher;
 
     JUCE_DECLARE_NON_COPYABLE (ServerNotices)

@@ -1,6 +1,5 @@
 #include "Editor/Parts/SidePanelWindows.h"
 
-#include "Presets/PresetManager.h"
 #include "Processor/PluginProcessor.h"
 #include "Support/Guard.h"
 
@@ -169,6 +168,38 @@ SidePanelPopup* SidePanelWindows::getWindow (int section) const
             return window.popup.get();
 
     return nullptr;
+}
+
+void SidePanelWindows::showSidePanelInfo() const
+{
+    guarded ({ "PluginEditor::showSidePanelInfo error: ", "PluginEditor::showSidePanelInfo unknown error" },
+             [this]
+             {
+                 const auto yesNo = [] (bool yes) { return yes ? "Yes" : "No"; };
+                 const auto section = currentSidePanelSection;
+                 const auto* mode = section == SidePanelComponent::analyserSection    ? "Analyzer"
+                                    : section == SidePanelComponent::sidechainSection ? "Sidechain"
+                                    : section == SidePanelComponent::utilitySection   ? "Utility"
+                                                                                      : "Unknown";
+                 juce::String text = "SidePanel Information:\n\n";
+                 text << "Visible: " << yesNo (sidePanel.isVisible()) << "\n"
+                      << "Enabled: " << yesNo (sidePanel.isEnabled()) << "\n"
+                      << "Position: (" << sidePanel.getX() << ", " << sidePanel.getY() << ")\n"
+                      << "Size: " << sidePanel.getWidth() << " x " << sidePanel.getHeight() << "\n"
+                      << "Current Mode: " << mode << "\n";
+
+                 if (const auto* parent = sidePanel.getParentComponent())
+                 {
+                     const auto bounds = parent->getBounds();
+                     text << "Parent Bounds: (" << bounds.getX() << ", " << bounds.getY() << ") " << bounds.getWidth()
+                          << " x " << bounds.getHeight() << "\n"
+                          << "Relative Position: (" << sidePanel.getX() - bounds.getX() << ", "
+                          << sidePanel.getY() - bounds.getY() << ")\n";
+                 }
+
+                 juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::InfoIcon, "SidePanel Debug Info",
+                                                         text, "OK");
+             });
 }
 
 } // namespace fendracor

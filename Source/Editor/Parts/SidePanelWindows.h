@@ -38,6 +38,9 @@ public:
 
     SidePanelPopup* getWindow (int section) const;
 
+    /** Ctrl+Shift+I: where the editor's panel is and what it shows, in a message box. */
+    void showSidePanelInfo() const;
+
     /** Called after the editor's panel has been shown, to bring the controls that it may cover back over it. */
     std::function<void()> onPanelShown;
 

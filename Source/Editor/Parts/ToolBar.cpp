@@ -1,5 +1,6 @@
 #include "Editor/Parts/ToolBar.h"
 
+#include "Editor/Parts/ButtonColours.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/GlobalSettings.h"
 #include "Settings/HintSystem.h"
@@ -50,14 +51,6 @@ const juce::StringArray infoLines = []
 
     return lines;
 }();
-
-void setColours (juce::TextButton& button, juce::uint32 off, juce::uint32 on, juce::uint32 textOff, juce::uint32 textOn)
-{
-    button.setColour (juce::TextButton::buttonColourId, juce::Colour (off));
-    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (on));
-    button.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
-    button.setColour (juce::TextButton::textColourOnId, juce::Colour (textOn));
-}
 
 /** The text and a Close button. */
 class PluginInfoContent : public juce::Component
@@ -156,11 +149,11 @@ void ToolBar::build (juce::Component& editor, juce::LookAndFeel& look)
     addButton (hintButton, nullptr);
     addButton (infoButton, nullptr);
 
-    setColours (hintButton, 0xff2a2a2a, 0xffff8800, 0xffffffff, 0xff000000);
+    setButtonColours (hintButton, 0xff2a2a2a, 0xffff8800, 0xffffffff, 0xff000000);
     hintButton.setClickingTogglesState (true);
     hintButton.onClick = [this] { HintSystem::getInstance().setEnabled (hintButton.getToggleState()); };
 
-    setColours (infoButton, 0xff2a2a2a, 0xffe24a4a, 0xffffffff, 0xff000000);
+    setButtonColours (infoButton, 0xff2a2a2a, 0xffe24a4a, 0xffffffff, 0xff000000);
     infoButton.onClick = [this, &editor] { showPluginInfoWindow (editor); };
 
     updateOversamplingButtonText();
@@ -270,10 +263,10 @@ void ToolBar::applyThemeColours (juce::LookAndFeel& look)
 
     languageButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff555555));
     languageButton.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-    setColours (hintButton, 0xff555555, 0xffff8800, 0xffffffff, 0xff000000);
+    setButtonColours (hintButton, 0xff555555, 0xffff8800, 0xffffffff, 0xff000000);
 
     for (auto* button : { &oversamplingButton, &ambienceButton })
-        setColours (*button, 0xff555555, 0xff555555, 0xffffffff, 0xffffffff);
+        setButtonColours (*button, 0xff555555, 0xff555555, 0xffffffff, 0xffffffff);
 }
 
 } // namespace fendracor

@@ -1,11 +1,9 @@
-#include "Editor/PluginEditor.h"
+#include "Editor/Parts/PresetBarLink.h"
 
 #include "Editor/PresetActions/SimulatedFaderTrace.h"
 #include "Processor/PluginProcessor.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
-
-// How the preset bar's widgets, the keys and the controls reach the preset actions, and what those show.
 
 namespace fendracor
 {
@@ -38,47 +36,52 @@ void showSlotLook (juce::TextButton& button, const SlotButtonLook& look)
 
 } // namespace
 
-void PluginEditor::connectPresetBar()
+std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& parts)
 {
+    auto& processor = parts.processor;
+    auto& waveform = parts.waveform;
+    auto& modeButtons = parts.modeButtons;
+    auto& knobRow = parts.knobRow;
+    auto& presetBar = parts.presetBar;
+    auto& dialogs = parts.dialogs;
+    auto& keyCommands = parts.keyCommands;
     PresetBarHooks hooks;
 
-    const auto refreshControls = [this]
+    const auto refreshControls = [parts]
     {
-        followProcessor();
-        modeButtons.showAdvanced (pluginProcessor.faderButtonState, languageIndex);
-        knobRow.setAdvancedControlsEnabled (pluginProcessor.faderIsAdvanced);
-        readouts.updateReadouts();
-        updateGateGraph();
+        parts.followProcessor();
+        parts.modeButtons.showAdvanced (parts.processor.faderButtonState);
+        parts.knobRow.setAdvancedControlsEnabled (parts.processor.faderIsAdvanced);
+        parts.readouts.updateReadouts();
+        parts.modes.updateGateGraph();
 
         // The fader trace and, in focus mode, its points follow the gate in force: a preview may have left its own.
-        const auto gate = GateShape::from (pluginProcessor.parameters);
-        waveform->applyPreviewFaderTrace (simulateFaderTrace (gate));
-        waveform->setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
-                                                  gate.releaseMs, gate.curve);
-        waveform->markDirty();
+        const auto gate = GateShape::from (parts.processor.parameters);
+        parts.waveform.applyPreviewFaderTrace (simulateFaderTrace (gate));
+        parts.waveform.setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
+                                                       gate.releaseMs, gate.curve);
+        parts.waveform.markDirty();
     };
     hooks.refreshControls = refreshControls;
 
-    hooks.readModeToggles = [this]
+    hooks.readModeToggles = [&modeButtons, &waveform]
     {
         auto& buttons = modeButtons;
-        return ModeToggles { buttons.bypassButton.getToggleState(),
-                             buttons.reverseButton.getToggleState(),
-                             waveform->focusMode,
-                             false,
-                             buttons.analyzerButton.getToggleState(),
-                             buttons.sidechainButton.getToggleState() };
+        return ModeToggles {
+            buttons.bypassButton.getToggleState(),   buttons.reverseButton.getToggleState(),  waveform.focusMode, false,
+            buttons.analyzerButton.getToggleState(), buttons.sidechainButton.getToggleState()
+        };
     };
 
-    hooks.showModeToggles = [this] (const ModeToggles& toggles)
+    hooks.showModeToggles = [&modes = parts.modes, &waveform] (const ModeToggles& toggles)
     {
-        if (toggles.focusOn != waveform->focusMode)
-            toggleFocusMode();
+        if (toggles.focusOn != waveform.focusMode)
+            modes.toggleFocusMode();
     };
 
-    hooks.showAGainMode = [this] (int mode) { knobRow.aGainMode.showMode (mode); };
+    hooks.showAGainMode = [&knobRow] (int mode) { knobRow.aGainMode.showMode (mode); };
 
-    hooks.preview.showPreview = [this] (const PreviewValues& values)
+    hooks.preview.showPreview = [&processor, &knobRow] (const PreviewValues& values)
     {
         const float shown[] { values.threshold, values.range, values.attack,     values.hold,  values.release,
                               values.curve,     values.knee,  values.hysteresis, values.accent };
@@ -86,7 +89,7 @@ void PluginEditor::connectPresetBar()
         for (size_t i = 0; i < std::size (previewedKnobs); ++i)
         {
             // As the parameter would hold it after a load: a preset may hold a value outside its range.
-            const auto* parameter = pluginProcessor.parameters.getParameter (previewedKnobs[i].second);
+            const auto* parameter = processor.parameters.getParameter (previewedKnobs[i].second);
             const auto value = parameter != nullptr ? limitToRange (*parameter, shown[i]) : shown[i];
             auto& knob = knobRow.getKnob (previewedKnobs[i].first);
             knob.setValue (value, juce::dontSendNotification);
@@ -100,14 +103,14 @@ void PluginEditor::connectPresetBar()
         knobRow.detectionSwitch.setValue (values.detect, juce::dontSendNotification);
     };
 
-    hooks.preview.endPreview = [this, refreshControls]
+    hooks.preview.endPreview = [&processor, &knobRow, refreshControls]
     {
         for (const auto& [id, parameter] : previewedKnobs)
         {
             auto& knob = knobRow.getKnob (id);
             knob.previewActive = knob.showPreviewTick = false;
             knob.previewColour = juce::Colours::transparentBlack;
-            knob.setValue (getParameterValue (pluginProcessor.parameters, parameter), juce::dontSendNotification);
+            knob.setValue (getParameterValue (processor.parameters, parameter), juce::dontSendNotification);
             knob.repaint();
         }
 
@@ -115,16 +118,16 @@ void PluginEditor::connectPresetBar()
         refreshControls();
     };
 
-    hooks.preview.showPreviewValueTexts = [this] (bool on)
+    hooks.preview.showPreviewValueTexts = [&knobRow] (bool on)
     {
         for (const auto& knob : previewedKnobs)
             knobRow.getKnob (knob.first).setShowPreviewValue (on);
     };
 
-    hooks.preview.showReverseLook = [this] (ReverseLook look)
+    hooks.preview.showReverseLook = [&processor, &modeButtons] (ReverseLook look)
     {
         auto& button = modeButtons.reverseButton;
-        const auto live = isParameterOn (pluginProcessor.parameters, ParamID::reverse);
+        const auto live = isParameterOn (processor.parameters, ParamID::reverse);
 
         if (look == ReverseLook::orange || look == ReverseLook::grey)
         {
@@ -141,32 +144,38 @@ void PluginEditor::connectPresetBar()
         modeButtons.updateReverseButtonColours (on);
     };
 
-    hooks.preview.showFaderTrace = [this] (const std::vector<float>& gains)
-    { waveform->applyPreviewFaderTrace (gains); };
+    hooks.preview.showFaderTrace = [&waveform] (const std::vector<float>& gains)
+    { waveform.applyPreviewFaderTrace (gains); };
 
-    hooks.showSlotButtons = [this]
+    // The controller that shows its slots is made with these hooks.
+    auto slots = std::make_shared<ComparisonSlots*> (nullptr);
+    hooks.showSlotButtons = [&presetBar, slots]
     {
-        showSlotLook (presetBar.slotAButton, presetActions->slots.getButtonLook (ComparisonSlots::Slot::a));
-        showSlotLook (presetBar.slotBButton, presetActions->slots.getButtonLook (ComparisonSlots::Slot::b));
+        if (*slots == nullptr)
+            return;
+
+        showSlotLook (presetBar.slotAButton, (*slots)->getButtonLook (ComparisonSlots::Slot::a));
+        showSlotLook (presetBar.slotBButton, (*slots)->getButtonLook (ComparisonSlots::Slot::b));
     };
 
-    hooks.showSlotRecall = [this] (const SlotRecall& recall)
+    hooks.showSlotRecall = [&modeButtons] (const SlotRecall& recall)
     {
         modeButtons.reverseButton.setToggleState (recall.reverseOn, juce::dontSendNotification);
         modeButtons.updateReverseButtonColours (recall.reverseOn);
-        modeButtons.showAdvanced (recall.basicOn, languageIndex);
+        modeButtons.showAdvanced (recall.basicOn);
     };
 
     auto presetDialogs = std::make_unique<WindowPresetDialogs> (
-        *this,
-        [this] (const juce::String& title, const juce::String& message)
+        parts.editor,
+        [&dialogs] (const juce::String& title, const juce::String& message)
         { dialogs.showMessageDialogAsync (title, message, {}); },
-        [this] (const juce::String& title, const juce::String& message, const juce::String& confirm,
-                const juce::String& cancel, std::function<void (bool)> onResult)
+        [&dialogs] (const juce::String& title, const juce::String& message, const juce::String& confirm,
+                    const juce::String& cancel, std::function<void (bool)> onResult)
         { dialogs.showConfirmationDialogAsync (title, message, confirm, cancel, std::move (onResult)); });
 
-    presetActions = std::make_unique<PresetBarController> (pluginProcessor, std::move (presetDialogs), hooks);
-    auto& actions = *presetActions;
+    auto controller = std::make_unique<PresetBarController> (processor, std::move (presetDialogs), hooks);
+    auto& actions = *controller;
+    *slots = &actions.slots;
     actions.attachMenu (presetBar.presetComboBox);
     actions.attachTree (presetBar.presetTree);
     actions.slots.reset();
@@ -196,17 +205,17 @@ void PluginEditor::connectPresetBar()
 
     // Every press does the same, before a button or a point of the waveform acts on it. The tree and the menu are
     // where a preview is chosen, so pressing them keeps it.
-    actions.watchPresses (*this,
-                          [this] (const juce::Component& pressed)
+    actions.watchPresses (parts.editor,
+                          [&editor = parts.editor, &presetBar, &waveform] (const juce::Component& pressed)
                           {
-                              for (const auto* part = &pressed; part != nullptr && part != this;
+                              for (const auto* part = &pressed; part != nullptr && part != &editor;
                                    part = part->getParentComponent())
                               {
                                   if (part == &presetBar.presetTree || part == &presetBar.presetComboBox
                                       || part == &presetBar.defaultPresetButton)
                                       return false;
 
-                                  if (part == waveform.get() || dynamic_cast<const juce::Button*> (part) != nullptr
+                                  if (part == &waveform || dynamic_cast<const juce::Button*> (part) != nullptr
                                       || dynamic_cast<const juce::Slider*> (part) != nullptr
                                       || dynamic_cast<const juce::ComboBox*> (part) != nullptr)
                                       return true;
@@ -216,7 +225,7 @@ void PluginEditor::connectPresetBar()
                           });
 
     actions.initialiseNewPresetSystem();
-    callLater (0, [] (PluginEditor& editor) { editor.presetActions->refreshNewPresetSystem(); });
+    return controller;
 }
 
 } // namespace fendracor
