@@ -8,6 +8,7 @@
 #include <numeric>
 
 // Logarithms and powers are the engine's main cost, so it takes them only when their argument has changed.
+// The functions serve any thread; a Cached belongs to the one thread that calls it.
 
 namespace fendracor
 {
