@@ -58,7 +58,7 @@ void DrumTrack::set (const char* id, float value)
 juce::Optional<juce::AudioPlayHead::PositionInfo> DrumTrack::getPosition() const
 {
     PositionInfo position;
-    position.setIsPlaying (playing);
+    position.setIsPlaying (true);
     return position;
 }
 

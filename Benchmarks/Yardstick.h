@@ -21,7 +21,6 @@ struct DrumTrack : private juce::AudioPlayHead
     void set (const char* id, float value);
 
     PluginProcessor processor;
-    bool playing = true;
 
 private:
     juce::Optional<PositionInfo> getPosition() const override;

@@ -17,7 +17,8 @@ public:
     virtual ~WaveformFeed() = default;
 
     // Audio thread, once per block and in this order. None of these may wait, allocate or post a message.
-    // A block that the host bypasses brings only the input and the output.
+    // A block that the host bypasses brings only the input and the output. One too long to process brings its
+    // input in pieces, and nothing after clampDisplaySettings.
     virtual void pushInputSample (Samples inputPeaks) = 0;
     virtual void setPlaying (bool hostIsPlaying) = 0; ///< Also called, with false, by the thread that prepares.
     virtual int clampDisplaySettings() = 0;

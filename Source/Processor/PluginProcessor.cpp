@@ -133,14 +133,18 @@ void PluginProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
                                            + ")");
              });
 
-    guarded (failureOf (operation),
-             [&]
-             {
-                 currentSampleRate = sampleRate;
-                 engine->prepare (sampleRate, getParameterValue (parameters, ParamID::range));
-                 applySidechainSourceParameter();
-                 isPrepared = true;
-             });
+    const auto prepared = guarded (failureOf (operation),
+                                   [&]
+                                   {
+                                       currentSampleRate = sampleRate;
+                                       engine->prepare (sampleRate, getParameterValue (parameters, ParamID::range));
+                                       applySidechainSourceParameter();
+                                       isPrepared = true;
+                                   });
+
+    // Half prepared, the gate rests open rather than in a state that no one chose.
+    if (! prepared)
+        engine->release();
 }
 
 void PluginProcessor::resetDSPStateSafely()

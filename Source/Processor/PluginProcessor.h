@@ -81,6 +81,9 @@ public:
     void updateSidechainSourceFlags (int index);
     void setSidechainSource (int index);
 
+    /** The next block designs the key filters for these. From half its sample rate up, a frequency is kept as
+        given but designed just below it.
+    */
     void setSidechainHPFFreq (float hz);
     void setSidechainLPFFreq (float hz);
 

@@ -9,7 +9,9 @@
 namespace fendracor
 {
 
-/** The log lines for a failed operation. An empty text logs nothing. */
+/** The log lines for a failed operation. With no beforeReason, a std::exception logs the unknown text; with neither,
+    nothing is logged.
+*/
 struct FailureTexts
 {
     juce::String beforeReason; ///< For a std::exception; its text is appended.

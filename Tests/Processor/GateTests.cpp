@@ -31,6 +31,12 @@ struct Gate : testing::Test
     PluginProcessor& processor = rig.processor;
 };
 
+TEST_F (Gate, AnActivationClosesTheFaderAtOnce)
+{
+    EXPECT_NEAR (processor.currentFaderGain, closed, 1.0e-6);
+    EXPECT_NEAR (rig.play (steady (quiet, 1)).front(), quiet * closed, 1.0e-7) << "from the first sample";
+}
+
 TEST_F (Gate, RunsThroughAttackHoldAndRelease)
 {
     EXPECT_NEAR (gainDbAfter (quiet, 20), -40, 0.01);

@@ -1,5 +1,6 @@
 #include "Harness/PresetHome.h"
 #include "Harness/Rig.h"
+#include "Processor/HostEar.h"
 
 #include <thread>
 
@@ -10,25 +11,6 @@ namespace
 
 constexpr int drumGate = 4, drumReverse = 5, hardGate = 7, piano = 13;
 
-/** What a host hears of a program change. */
-struct HostEar : juce::AudioProcessorListener
-{
-    explicit HostEar (juce::AudioProcessor& source) : processor (source) { processor.addListener (this); }
-    ~HostEar() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { ++numGestures; }
-
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-    {
-        EXPECT_TRUE (details.programChanged && juce::MessageManager::existsAndIsCurrentThread());
-        ++numUpdates;
-    }
-
-    juce::AudioProcessor& processor;
-    std::atomic<int> numGestures { 0 }, numUpdates { 0 };
-};
-
 struct Programs : testing::Test, PresetHome
 {
     LogCapture log;
@@ -38,7 +20,7 @@ TEST_F (Programs, AChangeSetsTheParametersAndTellsTheHost)
 {
     Rig rig;
     rig.set ({ { "outputGain", 6.0f }, { "saturation", 4.0f }, { "bypass", 1.0f } });
-    const HostEar host (rig.processor);
+    HostEar host (rig.processor);
 
     ASSERT_EQ (rig.processor.getNumPrograms(), 26);
     rig.processor.changeProgramName (drumReverse, "Renamed");
@@ -129,7 +111,7 @@ TEST (ProgramThreads, ChangesFromTwoThreadsEndInOneWholeProgram)
 {
     const LogCapture log;
     Rig rig;
-    const HostEar host (rig.processor);
+    HostEar host (rig.processor);
 
     const auto keepChanging = [&] (int index)
     {

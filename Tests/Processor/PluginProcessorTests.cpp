@@ -1,6 +1,7 @@
 #include "Harness/Harness.h"
 #include "Harness/RealtimeWatch.h"
 #include "Harness/Rig.h"
+#include "Processor/HostEar.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
 
@@ -111,38 +112,28 @@ TEST (PluginProcessor, ADeactivatedProcessorCountsAsStoppedWhateverThePlayHeadSa
     EXPECT_TRUE (rig.processor.extKeySolo) << "prepared, but no block has told it that the host plays";
 }
 
-/** Counts the complete gestures that the host would record. */
-struct GestureCounter : juce::AudioProcessorParameter::Listener
-{
-    void parameterValueChanged (int, float) override {}
-    void parameterGestureChanged (int, bool starts) override { ended += starts ? 0 : 1; }
-    int ended = 0;
-};
-
 TEST (PluginProcessor, WritesReachTheHostOnceAndStayInRange)
 {
-    GestureCounter gestures;
     Rig rig;
-    rig.processor.parameters.getParameter (ParamID::attack)->addListener (&gestures);
+    HostEar host (rig.processor);
 
     for (const auto value : { 900.0f, 50.0f, 3.0e38f, NAN })
         setParameterIfChanged (rig.processor.parameters, ParamID::attack, value);
 
     EXPECT_NEAR (rig.get (ParamID::attack), 50.0f, 1.0e-4);
-    EXPECT_EQ (gestures.ended, 1);
+    EXPECT_EQ (host.numGestures, 1);
 }
 
 TEST (PluginProcessor, ChoosingTheKeySourceThatIsSetTellsTheHostNothing)
 {
-    GestureCounter gestures;
     Rig rig;
-    rig.processor.parameters.getParameter (ParamID::sidechainSource)->addListener (&gestures);
+    HostEar host (rig.processor);
 
     for (const auto source : { SidechainSource::self, SidechainSource::bus, SidechainSource::bus })
         rig.processor.selectSidechainSource (source);
 
     rig.processor.resetSidechainToSelf();
-    EXPECT_EQ (gestures.ended, 2);
+    EXPECT_EQ (host.numGestures, 2);
 }
 
 template <typename Sample>

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-// The shapes in which audio passes from one stage of the engine to the next.
+// The shapes in which audio passes from one stage of the engine to the next, on the audio thread.
 
 namespace fendracor
 {

@@ -3,8 +3,12 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <bit>
+#include <cstdint>
+#include <limits>
+#include <numeric>
 
 // Logarithms and powers are the engine's main cost, so it takes them only when their argument has changed.
+// The functions serve any thread; a Cached belongs to the one thread that calls it.
 
 namespace fendracor
 {

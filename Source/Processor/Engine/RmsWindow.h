@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
+#include <cstddef>
 #include <numeric>
 
 namespace fendracor

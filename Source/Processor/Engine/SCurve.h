@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-// The shape of an attack and a release, for the engine and for the displays that draw them.
+// The shape of an attack and a release, for the engine and for the displays that draw them. Any thread.
 
 namespace fendracor
 {
