@@ -47,7 +47,7 @@ bool UndoRecord::restoresSameAs (const UndoRecord& other) const
 
     return std::ranges::all_of (factoryPresetDefaults, [&] (auto& key) { return sameKey (key.key); })
            && std::ranges::all_of (extraRestoredKeys, [&] (auto& key) { return sameKey (key.key); })
-           && std::ranges::all_of (switchKeys, sameKey) && toggles == other.toggles
+           && std::ranges::all_of (switchKeys, sameKey) && toggles.restoresSameAs (other.toggles)
            && faderButtonState == other.faderButtonState && faderIsAdvanced == other.faderIsAdvanced
            && aGainMode == other.aGainMode;
 }

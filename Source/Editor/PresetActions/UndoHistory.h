@@ -19,6 +19,15 @@ struct ModeToggles
          sidechainOn = false;
 
     bool operator== (const ModeToggles&) const = default;
+
+    /** Whether undoing to the other would show anything different. ANALYZER and SIDECHAIN only pick which side-panel
+        section is open, and undo leaves the panel as it is.
+    */
+    bool restoresSameAs (const ModeToggles& other) const
+    {
+        return bypassOn == other.bypassOn && reverseOn == other.reverseOn && focusOn == other.focusOn
+               && freezeOn == other.freezeOn;
+    }
 };
 
 /** One state that undo can go back to. */

@@ -63,6 +63,32 @@ TEST_F (UndoAndSlots, ThreeChangesAndThreeUndos)
     expectValues (start);
 }
 
+TEST_F (UndoAndSlots, OpeningASidePanelSectionIsNoStepOfItsOwn)
+{
+    // ANALYZER and SIDECHAIN are kept in each state, but undo leaves the panel alone: a state that differs only
+    // there would be an undo press that changes nothing.
+    auto toggles = std::make_shared<ModeToggles>();
+    auto shown = std::make_shared<std::vector<ModeToggles>>();
+    PresetBarHooks hooks;
+    hooks.readModeToggles = [toggles] { return *toggles; };
+    hooks.showModeToggles = [shown] (const ModeToggles& restored) { shown->push_back (restored); };
+    makeBar (std::move (hooks));
+
+    expectValues ({ { "threshold", -12 } });
+    edit ({ { "threshold", -20 } });
+
+    for (auto section : { &ModeToggles::analyzerOn, &ModeToggles::sidechainOn })
+    {
+        bar->undo.saveUndoState(); // As the window does before every press
+        (*toggles).*section = ! ((*toggles).*section);
+        bar->undo.saveUndoState();
+    }
+
+    bar->undo.performUndo();
+    expectValues ({ { "threshold", -12 } });
+    EXPECT_EQ (shown->size(), 1u);
+}
+
 TEST_F (UndoAndSlots, AChangeFromTheHostIsKeptOnceItHasSettled)
 {
     set ({ { "hold", 200 } }); // Automation: nothing asks the history first.
