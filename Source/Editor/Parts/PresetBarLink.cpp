@@ -12,13 +12,33 @@ namespace
 
 const juce::Colour reverseOrange { 0xffffa500 }, reverseGrey { 0xff555555 };
 
+/** How a knob shows a preview. */
+enum class PreviewLook
+{
+    marked,    ///< The preset's value, with the preview colour, mark and value text
+    valueOnly, ///< The preset's value, nothing more
+    ownValue   ///< A gain that no preset holds: colour, mark and value text at the knob's own value
+};
+
 /** The knobs that show a preview, with their parameters. The A-GAIN knob's scale follows its mode, so it stays live. */
-constexpr std::pair<KnobRow::Id, const char*> previewedKnobs[] {
-    { KnobRow::threshold, ParamID::threshold }, { KnobRow::range, ParamID::range },
-    { KnobRow::attack, ParamID::attack },       { KnobRow::hold, ParamID::hold },
-    { KnobRow::release, ParamID::release },     { KnobRow::curve, ParamID::curve },
-    { KnobRow::knee, ParamID::knee },           { KnobRow::hysteresis, ParamID::hysteresis },
-    { KnobRow::accent, ParamID::accent }
+constexpr struct
+{
+    KnobRow::Id knob;
+    const char* parameter;
+    float PreviewValues::*value; ///< Empty for PreviewLook::ownValue
+    PreviewLook look;
+} previewedKnobs[] {
+    { KnobRow::threshold, ParamID::threshold, &PreviewValues::threshold, PreviewLook::marked },
+    { KnobRow::range, ParamID::range, &PreviewValues::range, PreviewLook::marked },
+    { KnobRow::attack, ParamID::attack, &PreviewValues::attack, PreviewLook::marked },
+    { KnobRow::hold, ParamID::hold, &PreviewValues::hold, PreviewLook::marked },
+    { KnobRow::release, ParamID::release, &PreviewValues::release, PreviewLook::marked },
+    { KnobRow::curve, ParamID::curve, &PreviewValues::curve, PreviewLook::marked },
+    { KnobRow::knee, ParamID::knee, &PreviewValues::knee, PreviewLook::marked },
+    { KnobRow::hysteresis, ParamID::hysteresis, &PreviewValues::hysteresis, PreviewLook::marked },
+    { KnobRow::accent, ParamID::accent, &PreviewValues::accent, PreviewLook::valueOnly },
+    { KnobRow::inputGain, ParamID::inputGain, nullptr, PreviewLook::ownValue },
+    { KnobRow::outputGain, ParamID::outputGain, nullptr, PreviewLook::ownValue },
 };
 
 void showSlotLook (juce::TextButton& button, const SlotButtonLook& look)
@@ -83,20 +103,26 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
 
     hooks.preview.showPreview = [&processor, &knobRow] (const PreviewValues& values)
     {
-        const float shown[] { values.threshold, values.range, values.attack,     values.hold,  values.release,
-                              values.curve,     values.knee,  values.hysteresis, values.accent };
-
-        for (size_t i = 0; i < std::size (previewedKnobs); ++i)
+        for (const auto& [id, parameterID, value, look] : previewedKnobs)
         {
-            // As the parameter would hold it after a load: a preset may hold a value outside its range.
-            const auto* parameter = processor.parameters.getParameter (previewedKnobs[i].second);
-            const auto value = parameter != nullptr ? limitToRange (*parameter, shown[i]) : shown[i];
-            auto& knob = knobRow.getKnob (previewedKnobs[i].first);
-            knob.setValue (value, juce::dontSendNotification);
+            auto& knob = knobRow.getKnob (id);
             knob.previewActive = true;
-            knob.previewColour = juce::Colour (0xff4a90e2);
-            knob.setPreviewValue (value);
-            knob.showPreviewTick = true;
+
+            if (value != nullptr)
+            {
+                // As the parameter would hold it after a load: a preset may hold a value outside its range.
+                const auto* parameter = processor.parameters.getParameter (parameterID);
+                knob.setValue (parameter != nullptr ? limitToRange (*parameter, values.*value) : values.*value,
+                               juce::dontSendNotification);
+            }
+
+            if (look != PreviewLook::valueOnly)
+            {
+                knob.previewColour = juce::Colour (0xff4a90e2);
+                knob.setPreviewValue ((float) knob.getValue());
+                knob.showPreviewTick = true;
+            }
+
             knob.repaint();
         }
 
@@ -105,7 +131,7 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
 
     hooks.preview.endPreview = [&processor, &knobRow, refreshControls]
     {
-        for (const auto& [id, parameter] : previewedKnobs)
+        for (const auto& [id, parameter, value, look] : previewedKnobs)
         {
             auto& knob = knobRow.getKnob (id);
             knob.previewActive = knob.showPreviewTick = false;
@@ -120,8 +146,9 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
 
     hooks.preview.showPreviewValueTexts = [&knobRow] (bool on)
     {
-        for (const auto& knob : previewedKnobs)
-            knobRow.getKnob (knob.first).setShowPreviewValue (on);
+        for (const auto& [id, parameter, value, look] : previewedKnobs)
+            if (look != PreviewLook::valueOnly)
+                knobRow.getKnob (id).setShowPreviewValue (on);
     };
 
     hooks.preview.showReverseLook = [&processor, &modeButtons] (ReverseLook look)

@@ -159,8 +159,10 @@ TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEnd
                             .setProperty (ParamID::reverse, true, nullptr)
                             .setProperty (ParamID::detect, 4, nullptr)
                             .setProperty (ParamID::threshold, -44, nullptr)
-                            .setProperty (ParamID::knee, 1.5, nullptr); // Outside the parameter's range
+                            .setProperty (ParamID::knee, 1.5, nullptr) // Outside the parameter's range
+                            .setProperty (ParamID::accent, 9, nullptr);
     ASSERT_TRUE (library.savePresetToFile ("Backwards", values, {}));
+    setParameterValueWithGesture (processor.parameters, ParamID::inputGain, 6.0f);
     const auto detectInForce = getParameterValue (processor.parameters, ParamID::detect);
     ASSERT_NE (detectInForce, 4.0f);
 
@@ -176,6 +178,15 @@ TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEnd
     EXPECT_DOUBLE_EQ (editor->knobRow.getKnob (KnobRow::knee).previewValue, 0.0) << "what a load would give";
     expectInForce ({ { ParamID::reverse, 0 }, { ParamID::detect, detectInForce }, { ParamID::threshold, -12 } });
 
+    // A preset holds no input gain, so that knob marks its own value; ACCENT shows the preset's value unmarked.
+    const auto& input = editor->knobRow.getKnob (KnobRow::inputGain);
+    const auto& accent = editor->knobRow.getKnob (KnobRow::accent);
+    EXPECT_TRUE (input.showPreviewTick);
+    EXPECT_DOUBLE_EQ (input.previewValue, 6.0);
+    EXPECT_DOUBLE_EQ (input.getValue(), 6.0);
+    EXPECT_DOUBLE_EQ (accent.getValue(), 9.0);
+    EXPECT_FALSE (accent.showPreviewTick);
+
     // The press ends the preview before the click acts, so the click turns on the reverse mode in force.
     press (buttons.reverseButton);
     EXPECT_FALSE (actions.preview.isPreviewMode());
@@ -183,6 +194,8 @@ TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEnd
     expectInForce ({ { ParamID::reverse, 1 }, { ParamID::threshold, -12 } });
     EXPECT_DOUBLE_EQ (thresholdKnob(), -12.0);
     EXPECT_DOUBLE_EQ (editor->knobRow.detectionSwitch.getValue(), detectInForce);
+    EXPECT_FALSE (input.showPreviewTick);
+    EXPECT_DOUBLE_EQ (accent.getValue(), 0.0);
 }
 
 TEST_F (PresetBarInTheEditor, ASlotSwitchOrAPasteDuringAPreviewShowsWhatItBrings)
