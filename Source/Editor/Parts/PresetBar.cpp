@@ -45,9 +45,6 @@ void PresetBar::build (juce::Component& editor, juce::LookAndFeel& look)
 
     editor.addChildComponent (presetTree);
     presetTree.setLookAndFeel (&treeLookAndFeel);
-    presetTree.setColour (juce::TreeView::backgroundColourId, juce::Colour (0xff2a2a2a));
-    presetTree.setColour (juce::TreeView::linesColourId, juce::Colour (0xff404040));
-    presetTree.setColour (juce::TreeView::selectedItemBackgroundColourId, juce::Colour (0xff4a90e2));
 
     miniButton.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xff4a90e2));
     miniButton.setClickingTogglesState (true);
