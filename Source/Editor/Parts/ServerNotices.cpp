@@ -24,7 +24,8 @@ void ServerNotices::startServerMessageFetch()
 
 void ServerNotices::countTick()
 {
-    if (countTickTowardsServerFetch())
+    // The timed fetch skips a busy fetcher quietly; only a fetch asked for at opening says it was skipped.
+    if (countTickTowardsServerFetch() && ! fetcher.isFetching())
         startServerMessageFetch();
 }
 
