@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <exception>
+#include <utility>
 
 // Keeps exceptions away from the host. Failures are logged, so the audio thread may only guard silently().
 
@@ -29,9 +30,11 @@ inline FailureTexts silently()
 
 void logFailure (const FailureTexts& texts, const std::exception* reason);
 
-/** Runs an operation, and logs whatever it throws. Returns false if it threw. */
-template <typename Operation>
-bool guarded (const FailureTexts& texts, Operation&& operation)
+/** Runs an operation, logs whatever it throws, and then hands the failure on: the exception, or nullptr for
+    anything else. Returns false if it threw.
+*/
+template <typename Operation, typename OnFailure>
+bool guarded (const FailureTexts& texts, Operation&& operation, OnFailure&& onFailure)
 {
     try
     {
@@ -41,13 +44,22 @@ bool guarded (const FailureTexts& texts, Operation&& operation)
     catch (const std::exception& reason)
     {
         logFailure (texts, &reason);
+        onFailure (&reason);
     }
     catch (...)
     {
         logFailure (texts, nullptr);
+        onFailure (nullptr);
     }
 
     return false;
+}
+
+/** Runs an operation, and logs whatever it throws. Returns false if it threw. */
+template <typename Operation>
+bool guarded (const FailureTexts& texts, Operation&& operation)
+{
+    return guarded (texts, std::forward<Operation> (operation), [] (const std::exception*) {});
 }
 
 /** Like guarded(), for an operation with a result. Returns the fallback if it threw. */

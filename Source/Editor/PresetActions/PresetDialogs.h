@@ -52,23 +52,12 @@ template <typename Operation>
 bool guardedWithNotice (PresetDialogs& dialogs, const FailureTexts& log, const FailureNotice& notice,
                         Operation&& operation)
 {
-    try
-    {
-        operation();
-        return true;
-    }
-    catch (const std::exception& reason)
-    {
-        logFailure (log, &reason);
-        dialogs.showNotice (notice.look, notice.title, notice.beforeReason + reason.what());
-    }
-    catch (...)
-    {
-        logFailure (log, nullptr);
-        dialogs.showNotice (notice.look, notice.title, notice.unknown);
-    }
-
-    return false;
+    return guarded (log, std::forward<Operation> (operation),
+                    [&] (const std::exception* reason)
+                    {
+                        dialogs.showNotice (notice.look, notice.title,
+                                            reason != nullptr ? notice.beforeReason + reason->what() : notice.unknown);
+                    });
 }
 
 /** The dialogs of the window: the styled ones through the editor's own dialog functions, the system's boxes centred
