@@ -3,17 +3,6 @@
 namespace fendracor::KeyFilterChoice
 {
 
-KeyFilterType inForce (const EngineControls& controls)
-{
-    if (controls.sidechainFilterBypass)
-        return KeyFilterType::none;
-
-    if (controls.sidechainHPFOnly)
-        return KeyFilterType::highPass;
-
-    return controls.sidechainLPFOnly ? KeyFilterType::lowPass : KeyFilterType::bandPass;
-}
-
 void select (EngineControls& controls, KeyFilterType filter)
 {
     // The flag of the filter that wins first, then those that would win over it.
@@ -47,7 +36,7 @@ void toggleSolo (EngineControls& controls, KeyFilterType filter)
     jassert (filter == KeyFilterType::highPass || filter == KeyFilterType::lowPass);
     auto& flag = filter == KeyFilterType::highPass ? controls.sidechainHPFOnly : controls.sidechainLPFOnly;
 
-    if (inForce (controls) == filter)
+    if (keyFilterInForce (controls) == filter)
     {
         flag = false;
         return;

@@ -9,9 +9,6 @@
 namespace fendracor::KeyFilterChoice
 {
 
-/** The filter that the engine runs: bypass wins over high-pass only, which wins over low-pass only. */
-KeyFilterType inForce (const EngineControls& controls);
-
 /** What the BYPASS, HPF, LPF and HPF+LPF buttons do. */
 void select (EngineControls& controls, KeyFilterType filter);
 

@@ -178,7 +178,7 @@ void SidechainSection::refreshFromProcessor()
     selfButton.setToggleState (selfKeyed, juce::dontSendNotification);
     extBusButton.setToggleState (! selfKeyed, juce::dontSendNotification);
 
-    const auto filter = KeyFilterChoice::inForce (controls);
+    const auto filter = keyFilterInForce (controls);
     filterBypassButton.setToggleState (filter == KeyFilterType::none, juce::dontSendNotification);
     hpfButton.setToggleState (filter == KeyFilterType::highPass, juce::dontSendNotification);
     lpfButton.setToggleState (filter == KeyFilterType::lowPass, juce::dontSendNotification);

@@ -27,6 +27,17 @@ SettingsReader::SettingsReader (const juce::AudioProcessorValueTreeState& parame
 {
 }
 
+KeyFilterType keyFilterInForce (const EngineControls& controls)
+{
+    if (controls.sidechainFilterBypass)
+        return KeyFilterType::none;
+
+    if (controls.sidechainHPFOnly)
+        return KeyFilterType::highPass;
+
+    return controls.sidechainLPFOnly ? KeyFilterType::lowPass : KeyFilterType::bandPass;
+}
+
 BlockSettings SettingsReader::read (double sampleRate, bool hostIsPlaying)
 {
     BlockSettings settings { .sampleRate = (float) sampleRate, .hostIsPlaying = hostIsPlaying };
@@ -39,10 +50,7 @@ BlockSettings SettingsReader::read (double sampleRate, bool hostIsPlaying)
 void SettingsReader::readKey (BlockSettings& settings)
 {
     settings.externalKey = ! controls.selfKeySolo;
-    settings.keyFilter = controls.sidechainFilterBypass ? KeyFilterType::none
-                         : controls.sidechainHPFOnly    ? KeyFilterType::highPass
-                         : controls.sidechainLPFOnly    ? KeyFilterType::lowPass
-                                                        : KeyFilterType::bandPass;
+    settings.keyFilter = keyFilterInForce (controls);
     settings.keyHighPassHz = controls.sidechainHPFHz;
     settings.keyLowPassHz = controls.sidechainLPFHz;
     settings.keyGain = toKeyGain (controls.sidechainGainDb);

@@ -16,6 +16,11 @@ enum class KeyFilterType
     bandPass
 };
 
+/** The filter that the key-filter flags choose: bypass wins over high-pass only, which wins over low-pass only.
+    Any thread.
+*/
+KeyFilterType keyFilterInForce (const EngineControls& controls);
+
 /** Every setting as one block sees it. Gains are linear. The stages read nothing else. */
 struct BlockSettings
 {
