@@ -110,7 +110,7 @@ bool hasNumbersThatJuceCanRead (std::string_view text)
 
 } // namespace
 
-std::optional<juce::String> readTextFile (const juce::File& file)
+std::optional<juce::String> readTextFile (const juce::File& file, TextEncoding encoding)
 {
     juce::MemoryBlock bytes;
 
@@ -129,8 +129,13 @@ std::optional<juce::String> readTextFile (const juce::File& file)
             || juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes.getData())))
         return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
 
-    if (const auto text = acceptText ({ bytes.begin(), bytes.getSize() }))
-        return toString (*text);
+    const std::string_view text (bytes.begin(), bytes.getSize());
+
+    if (const auto utf8 = acceptText (text))
+        return toString (*utf8);
+
+    if (encoding == TextEncoding::unicodeOrCodePage && text.find ('\0') == std::string_view::npos)
+        return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
 
     return {};
 }

@@ -15,8 +15,15 @@ namespace fendracor
 inline constexpr size_t maxDocumentBytes = 8 * 1024 * 1024;
 inline constexpr int maxDocumentDepth = 64;
 
-/** The file's text. Nothing if it is missing, unreadable, too large, or neither UTF-8 nor marked as UTF-16. */
-std::optional<juce::String> readTextFile (const juce::File& file);
+/** How a text file may be written. */
+enum class TextEncoding
+{
+    unicode,          ///< UTF-8, or UTF-16 with its byte-order mark
+    unicodeOrCodePage ///< Also a file that a plain editor saved in the Windows code page, read as JUCE reads it
+};
+
+/** The file's text. Nothing if it is missing, unreadable, too large, holds a NUL, or is not in the encoding given. */
+std::optional<juce::String> readTextFile (const juce::File& file, TextEncoding encoding = TextEncoding::unicode);
 
 /** The root element of UTF-8 text. Null if it is not well-formed, too large, too deep, or has a DOCTYPE. */
 std::unique_ptr<juce::XmlElement> parseXmlSafely (std::string_view utf8);

@@ -24,23 +24,6 @@ bool holdsAnotherPreset (const juce::File& file, const juce::String& name)
     return holder.isNotEmpty() && holder != name;
 }
 
-/** Favourites are typed by hand, and older editors on Windows save in its code page rather than in UTF-8. Such a
-    file is read as JUCE reads any text that is not UTF-8; one with a NUL byte is not text at all.
-*/
-juce::String readHandWrittenText (const juce::File& file)
-{
-    if (const auto text = readTextFile (file))
-        return *text;
-
-    juce::MemoryBlock bytes;
-
-    if (! file.existsAsFile() || file.getSize() > (juce::int64) maxDocumentBytes || ! file.loadFileAsData (bytes)
-        || std::string_view (bytes.begin(), bytes.getSize()).find ('\0') != std::string_view::npos)
-        return {};
-
-    return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
-}
-
 } // namespace
 
 UserPresetFolder::UserPresetFolder (const juce::File& documentsFolder)
@@ -72,7 +55,10 @@ juce::StringArray UserPresetFolder::getNamesInCategory (const juce::String& cate
 
 juce::StringArray UserPresetFolder::loadFavorites() const
 {
-    return juce::StringArray::fromLines (readHandWrittenText (getDirectory().getChildFile ("favorites.txt")));
+    // Typed by hand: older editors on Windows save in its code page rather than in UTF-8.
+    return juce::StringArray::fromLines (
+        readTextFile (getDirectory().getChildFile ("favorites.txt"), TextEncoding::unicodeOrCodePage)
+            .value_or (juce::String()));
 }
 
 juce::File UserPresetFolder::getPresetFile (const juce::String& name, const juce::String& category) const
