@@ -77,5 +77,14 @@ build() {
     shift
     # Ninja reconfigures by itself once the folder exists.
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+    # One of JUCE's larger files takes over a gigabyte to compile, so a small machine gets fewer jobs than cores.
+    local memory_mb
+    memory_mb="$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || true)"
+    if [ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] && [ -n "$memory_mb" ]; then
+        local jobs=$((memory_mb / 1500))
+        [ "$jobs" -ge 1 ] || jobs=1
+        [ "$jobs" -le "$(nproc)" ] || jobs="$(nproc)"
+        export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
+    fi
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
