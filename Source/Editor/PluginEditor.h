@@ -30,8 +30,7 @@ public:
     void updateBypassButtonState (bool on) override { modeButtons.updateBypassButtonState (on); }
     void syncDetectionSwitch() override { knobRow.syncDetectionSwitch(); }
 
-    //== Operations that the processor, the parts and the tests reach
-    //===================================================
+    //== What the processor, the parts and the tests reach =============================================================
     void buildPresetBar();
     void startServerMessageFetch() { serverNotices.startServerMessageFetch(); }
     void toggleFocusMode() { modes.toggleFocusMode(); }
