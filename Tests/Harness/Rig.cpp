@@ -86,23 +86,22 @@ void Rig::change (const SoundSettings& settings)
             field = *value;
     };
 
+    const auto pass = [this] (auto setter, const auto& value)
+    {
+        if (value.has_value())
+            (processor.*setter) (*value);
+    };
+
     store (processor.saturationMode, settings.saturationMode);
 
     // A new mode puts the wet level back to its default, so the level comes after.
-    if (settings.ambienceMode.has_value())
-        processor.setAmbienceMode (*settings.ambienceMode);
-
+    pass (&PluginProcessor::setAmbienceMode, settings.ambienceMode);
     store (processor.ambienceWetLevel, settings.ambienceWetLevel);
     store (processor.sidechainFilterBypass, settings.sidechainFilterBypass);
     store (processor.sidechainHPFOnly, settings.sidechainHPFOnly);
     store (processor.sidechainLPFOnly, settings.sidechainLPFOnly);
-
-    if (settings.sidechainHPFFreq.has_value())
-        processor.setSidechainHPFFreq (*settings.sidechainHPFFreq);
-
-    if (settings.sidechainLPFFreq.has_value())
-        processor.setSidechainLPFFreq (*settings.sidechainLPFFreq);
-
+    pass (&PluginProcessor::setSidechainHPFFreq, settings.sidechainHPFFreq);
+    pass (&PluginProcessor::setSidechainLPFFreq, settings.sidechainLPFFreq);
     store (processor.sidechainGainDb, settings.sidechainGainDb);
     store (processor.autoBufferEnabled, settings.autoBufferEnabled);
     store (processor.autoDensityEnabled, settings.autoDensityEnabled);
