@@ -1,5 +1,6 @@
 #include "Editor/OpenEditor.h"
 #include "Harness/Gestures.h"
+#include "Harness/HostEar.h"
 #include "Harness/Rig.h"
 #include "Settings/GlobalSettings.h"
 #include "Support/ParameterIDs.h"
@@ -10,37 +11,6 @@ namespace fendracor
 {
 namespace
 {
-
-/** Counts what reaches the host: each change of a parameter and each gesture. */
-struct HostRecorder : juce::AudioProcessorListener
-{
-    explicit HostRecorder (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
-    {
-        processor.addListener (this);
-    }
-
-    ~HostRecorder() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
-    {
-        changed.add (nameOf (index));
-    }
-
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
-    {
-        gestures.add (nameOf (index));
-    }
-
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    juce::String nameOf (int index) const
-    {
-        return dynamic_cast<juce::RangedAudioParameter*> (processor.getParameters()[index])->getParameterID();
-    }
-
-    juce::AudioProcessor& processor;
-    juce::StringArray changed, gestures;
-};
 
 TEST (EditorControls, ControlsFollowWhateverChangesTheProcessor)
 {
@@ -106,7 +76,7 @@ TEST (EditorControls, TheEditorWritesThroughTheParameterObjects)
 {
     Rig rig;
     OpenEditor editor (rig.processor);
-    HostRecorder host (rig.processor);
+    const HostEar host (rig.processor);
 
     click (editor->modeButtons.reverseButton);
     editor->knobRow.detectionSwitch.setValue (2.0, juce::sendNotificationSync);
@@ -115,8 +85,8 @@ TEST (EditorControls, TheEditorWritesThroughTheParameterObjects)
 
     for (const auto* id : { ParamID::reverse, ParamID::detect, ParamID::miniMode, ParamID::advancedOnly })
     {
-        EXPECT_TRUE (host.changed.contains (id)) << id;
-        EXPECT_TRUE (host.gestures.contains (id)) << id;
+        EXPECT_TRUE (host.changed().contains (id)) << id;
+        EXPECT_TRUE (host.begun().contains (id)) << id;
     }
 
     EXPECT_EQ (rig.get (ParamID::reverse), 1.0f);

@@ -16,6 +16,8 @@ struct PresetHome
 
     juce::File listFile = root / "Profile/Library/Fendracor/presets.xml";
     juce::File userFolder = root / "Documents/Fendracor/Presets/User";
+    juce::File userFile = root / "Documents/Fendracor/UserPresets.xml";
+    juce::File factoryFile = folders.plugIn.getChildFile ("Fendracor_FactoryPresets.xml");
 };
 
 /** Creates the folders on the way, too. */

@@ -70,6 +70,46 @@ void Rig::set (std::initializer_list<std::pair<const char*, float>> values)
         set (id, value);
 }
 
+void Rig::randomiseParameters (int seed, juce::Range<float> span)
+{
+    juce::Random random (seed);
+
+    for (auto* parameter : processor.getParameters())
+        parameter->setValueNotifyingHost (span.getStart() + span.getLength() * random.nextFloat());
+}
+
+void Rig::change (const SoundSettings& settings)
+{
+    const auto store = [] (auto& field, const auto& value)
+    {
+        if (value.has_value())
+            field = *value;
+    };
+
+    const auto pass = [this] (auto setter, const auto& value)
+    {
+        if (value.has_value())
+            (processor.*setter) (*value);
+    };
+
+    store (processor.saturationMode, settings.saturationMode);
+
+    // A new mode puts the wet level back to its default, so the level comes after.
+    pass (&PluginProcessor::setAmbienceMode, settings.ambienceMode);
+    store (processor.ambienceWetLevel, settings.ambienceWetLevel);
+    store (processor.sidechainFilterBypass, settings.sidechainFilterBypass);
+    store (processor.sidechainHPFOnly, settings.sidechainHPFOnly);
+    store (processor.sidechainLPFOnly, settings.sidechainLPFOnly);
+    pass (&PluginProcessor::setSidechainHPFFreq, settings.sidechainHPFFreq);
+    pass (&PluginProcessor::setSidechainLPFFreq, settings.sidechainLPFFreq);
+    store (processor.sidechainGainDb, settings.sidechainGainDb);
+    store (processor.autoBufferEnabled, settings.autoBufferEnabled);
+    store (processor.autoDensityEnabled, settings.autoDensityEnabled);
+    store (processor.currentBufferSize, settings.currentBufferSize);
+    store (processor.currentDensity, settings.currentDensity);
+    store (processor.currentTheme, settings.currentTheme);
+}
+
 float Rig::get (const juce::String& id) const
 {
     const auto* parameter = processor.parameters.getParameter (id);
@@ -108,6 +148,15 @@ juce::MemoryBlock Rig::saveState()
 void Rig::restoreState (const juce::MemoryBlock& state)
 {
     processor.setStateInformation (state.getData(), (int) state.getSize());
+}
+
+juce::MemoryBlock stateOf (const std::string& text, std::optional<int> claimedLength)
+{
+    juce::MemoryOutputStream stream;
+    stream << "VC2!";
+    stream.writeInt (claimedLength.value_or ((int) text.size()));
+    stream.write (text.c_str(), text.size() + 1);
+    return stream.getMemoryBlock();
 }
 
 } // namespace fendracor

@@ -2,6 +2,7 @@
 
 #include "Processor/PluginProcessor.h"
 
+#include <optional>
 #include <vector>
 
 namespace fendracor
@@ -23,6 +24,17 @@ struct Transport : juce::AudioPlayHead
     std::atomic<bool> playing { true };
 };
 
+/** What a state holds beside the parameters. A setting left empty keeps its value. */
+struct SoundSettings
+{
+    std::optional<int> saturationMode {}, ambienceMode {};
+    std::optional<float> ambienceWetLevel {};
+    std::optional<bool> sidechainFilterBypass {}, sidechainHPFOnly {}, sidechainLPFOnly {};
+    std::optional<float> sidechainHPFFreq {}, sidechainLPFFreq {}, sidechainGainDb {};
+    std::optional<bool> autoBufferEnabled {}, autoDensityEnabled {};
+    std::optional<int> currentBufferSize {}, currentDensity {}, currentTheme {};
+};
+
 /** A real processor in a pretend host: prepared, in stereo, with the transport rolling. */
 struct Rig
 {
@@ -34,6 +46,12 @@ struct Rig
     /** Sets a parameter in its own unit, as a host does. */
     void set (const juce::String& id, float value);
     void set (std::initializer_list<std::pair<const char*, float>> values);
+
+    /** Every parameter at a normalised value within the span, as the seed picks them. */
+    void randomiseParameters (int seed, juce::Range<float> span);
+
+    /** Changes the settings given; the others keep their values. */
+    void change (const SoundSettings& settings);
 
     /** What the parameter object, and so the host, holds. */
     float get (const juce::String& id) const;
@@ -47,5 +65,8 @@ struct Rig
     Transport transport;
     PluginProcessor processor;
 };
+
+/** A state as a host keeps it: this text, with a header that claims its true length unless told another. */
+juce::MemoryBlock stateOf (const std::string& text, std::optional<int> claimedLength = {});
 
 } // namespace fendracor

@@ -21,9 +21,6 @@ struct PresetController : testing::Test, PresetHome
         return NewPresetController::PresetStore (folders).findPreset (name).isValid();
     }
 
-    const juce::File userFile = root / "Documents/Fendracor/UserPresets.xml";
-    const juce::File factoryFile = folders.plugIn.getChildFile ("Fendracor_FactoryPresets.xml");
-
     LogCapture log;
     Rig rig;
     NewPresetController controller { rig.processor.parameters, folders };

@@ -1,6 +1,6 @@
+#include "Harness/HostEar.h"
 #include "Harness/PresetHome.h"
 #include "Harness/Rig.h"
-#include "Processor/HostEar.h"
 
 #include <thread>
 
@@ -44,8 +44,8 @@ TEST_F (Programs, AChangeSetsTheParametersAndTellsTheHost)
 
     EXPECT_EQ (rig.processor.getCurrentProgram(), drumReverse);
     EXPECT_TRUE (rig.processor.reverseMode);
-    EXPECT_EQ (host.numGestures, 14);
-    EXPECT_EQ (host.numUpdates, 1);
+    EXPECT_EQ (host.numGestures(), 14);
+    EXPECT_EQ (host.numUpdates(), 1);
 }
 
 TEST_F (Programs, AChangeIsHeardFromTheNextSample)
@@ -138,7 +138,7 @@ TEST (ProgramThreads, ChangesFromTwoThreadsEndInOneWholeProgram)
     const auto isPiano = rig.processor.getCurrentProgram() == piano;
     EXPECT_NEAR (rig.get ("threshold"), isPiano ? -40 : -15, 0.005);
     EXPECT_NEAR (rig.get ("release"), isPiano ? 250 : 50, 0.005);
-    EXPECT_TRUE (pumpUntil ([&] { return host.numUpdates > 0; }));
+    EXPECT_TRUE (pumpUntil ([&] { return host.numUpdates() > 0; }));
 }
 
 } // namespace

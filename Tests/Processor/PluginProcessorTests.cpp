@@ -1,7 +1,7 @@
 #include "Harness/Harness.h"
+#include "Harness/HostEar.h"
 #include "Harness/RealtimeWatch.h"
 #include "Harness/Rig.h"
-#include "Processor/HostEar.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
 
@@ -121,7 +121,7 @@ TEST (PluginProcessor, WritesReachTheHostOnceAndStayInRange)
         setParameterIfChanged (rig.processor.parameters, ParamID::attack, value);
 
     EXPECT_NEAR (rig.get (ParamID::attack), 50.0f, 1.0e-4);
-    EXPECT_EQ (host.numGestures, 1);
+    EXPECT_EQ (host.numGestures(), 1);
 }
 
 TEST (PluginProcessor, ChoosingTheKeySourceThatIsSetTellsTheHostNothing)
@@ -133,7 +133,7 @@ TEST (PluginProcessor, ChoosingTheKeySourceThatIsSetTellsTheHostNothing)
         rig.processor.selectSidechainSource (source);
 
     rig.processor.resetSidechainToSelf();
-    EXPECT_EQ (host.numGestures, 2);
+    EXPECT_EQ (host.numGestures(), 2);
 }
 
 template <typename Sample>

@@ -7,15 +7,6 @@ namespace fendracor
 namespace
 {
 
-juce::MemoryBlock stateOf (const std::string& text, std::optional<int> claimedLength = {})
-{
-    juce::MemoryOutputStream stream;
-    stream << "VC2!";
-    stream.writeInt (claimedLength.value_or ((int) text.size()));
-    stream.write (text.c_str(), text.size() + 1);
-    return stream.getMemoryBlock();
-}
-
 std::string textOf (const juce::MemoryBlock& state)
 {
     return state.begin() + 8;
@@ -23,28 +14,23 @@ std::string textOf (const juce::MemoryBlock& state)
 
 void changeEverything (Rig& rig)
 {
-    juce::Random random (7);
-
-    for (auto* parameter : rig.processor.getParameters())
-        parameter->setValueNotifyingHost (0.2f + 0.6f * random.nextFloat());
-
+    rig.randomiseParameters (7, { 0.2f, 0.8f });
     rig.set ({ { ParamID::bypass, 0 },
                { ParamID::mainOutput, 1 },
                { ParamID::reverse, 1 },
                { ParamID::sidechainSource, 1 } });
 
-    auto& processor = rig.processor;
-    processor.saturationMode = SaturationMode::overdrive;
-    processor.setAmbienceMode (AmbienceMode::mediumRoom);
-    processor.ambienceWetLevel = 0.37f;
-    processor.sidechainFilterBypass = false;
-    processor.sidechainLPFOnly = true;
-    processor.setSidechainHPFFreq (123.4f);
-    processor.setSidechainLPFFreq (567.8f);
-    processor.sidechainGainDb = 4.5f;
-    processor.autoBufferEnabled = false;
-    processor.currentBufferSize = 1024;
-    processor.currentTheme = 7;
+    rig.change ({ .saturationMode = SaturationMode::overdrive,
+                  .ambienceMode = AmbienceMode::mediumRoom,
+                  .ambienceWetLevel = 0.37f,
+                  .sidechainFilterBypass = false,
+                  .sidechainLPFOnly = true,
+                  .sidechainHPFFreq = 123.4f,
+                  .sidechainLPFFreq = 567.8f,
+                  .sidechainGainDb = 4.5f,
+                  .autoBufferEnabled = false,
+                  .currentBufferSize = 1024,
+                  .currentTheme = 7 });
 }
 
 TEST (PluginState, AProjectReopensExactlyAsItWasSavedEvenDuringPlayback)

@@ -22,40 +22,25 @@ std::string textOf (const std::string& state)
     return state.substr (8, state.size() - 9);
 }
 
-/** A state of this text, with a header that claims its true length. */
-std::string stateOf (const std::string& text)
-{
-    juce::MemoryOutputStream stream;
-    stream << "VC2!";
-    stream.writeInt ((int) text.size());
-    stream.write (text.c_str(), text.size() + 1);
-    return bytesOf (stream.getMemoryBlock());
-}
-
 /** Every parameter and every sound setting away from its default, so that the state holds all of its keys. */
 std::string fullState()
 {
     Rig rig;
-    juce::Random random (11);
-
-    for (auto* parameter : rig.processor.getParameters())
-        parameter->setValueNotifyingHost (0.1f + 0.8f * random.nextFloat());
-
-    auto& processor = rig.processor;
-    processor.saturationMode = SaturationMode::overdrive;
-    processor.setAmbienceMode (AmbienceMode::smallRoom);
-    processor.ambienceWetLevel = 0.6f;
-    processor.sidechainFilterBypass = false;
-    processor.sidechainHPFOnly = true;
-    processor.sidechainLPFOnly = true;
-    processor.setSidechainHPFFreq (321.0f);
-    processor.setSidechainLPFFreq (4321.0f);
-    processor.sidechainGainDb = -7.25f;
-    processor.autoBufferEnabled = false;
-    processor.autoDensityEnabled = false;
-    processor.currentBufferSize = 2048;
-    processor.currentDensity = 3;
-    processor.currentTheme = 5;
+    rig.randomiseParameters (11, { 0.1f, 0.9f });
+    rig.change ({ .saturationMode = SaturationMode::overdrive,
+                  .ambienceMode = AmbienceMode::smallRoom,
+                  .ambienceWetLevel = 0.6f,
+                  .sidechainFilterBypass = false,
+                  .sidechainHPFOnly = true,
+                  .sidechainLPFOnly = true,
+                  .sidechainHPFFreq = 321.0f,
+                  .sidechainLPFFreq = 4321.0f,
+                  .sidechainGainDb = -7.25f,
+                  .autoBufferEnabled = false,
+                  .autoDensityEnabled = false,
+                  .currentBufferSize = 2048,
+                  .currentDensity = 3,
+                  .currentTheme = 5 });
     return bytesOf (rig.saveState());
 }
 
@@ -89,7 +74,7 @@ TEST (StateMutations, LeaveEveryParameterInRangeAndReopenAsTheyAreSaved)
         // Now and then the damage builds on the state that the last round left. Half the rounds damage the header
         // too; the others give their text a header that claims its length, as a host's copy of it would.
         const auto& source = mutate.nextInt (4) == 0 ? before : original;
-        const auto bytes = mutate.nextInt (2) == 0 ? mutate (source) : stateOf (mutate (textOf (source)));
+        const auto bytes = mutate.nextInt (2) == 0 ? mutate (source) : bytesOf (stateOf (mutate (textOf (source))));
         rig.processor.setStateInformation (bytes.data(), (int) bytes.size());
 
         ASSERT_TRUE (isSound (rig.processor)) << "round " << round;
@@ -134,8 +119,7 @@ TEST (StateMutationThreads, RestoringDamagedStatesWhilePlayingStaysSound)
 
             for (int round = 0; round < 1000; ++round)
             {
-                const auto bytes = stateOf (mutate (textOf (original)));
-                rig.processor.setStateInformation (bytes.data(), (int) bytes.size());
+                rig.restoreState (stateOf (mutate (textOf (original))));
                 std::ignore = rig.saveState();
             }
 

@@ -103,9 +103,6 @@ struct ControllerMutations : testing::Test, PresetHome
         return names;
     }
 
-    const juce::File userFile = root / "Documents/Fendracor/UserPresets.xml";
-    const juce::File factoryFile = folders.plugIn.getChildFile ("Fendracor_FactoryPresets.xml");
-
     LogCapture log;
     Rig rig;
     Mutator mutate { 31337 };

@@ -1,3 +1,4 @@
+#include "Harness/HostEar.h"
 #include "Settings/GlobalSettings.h"
 #include "SidePanel/PanelRig.h"
 #include "Support/ParameterIDs.h"
@@ -62,30 +63,18 @@ TEST_F (Utility, ControlsFollowTheirParametersFromAnywhere)
     EXPECT_EQ (combo ("bufferSizeCombo").getText(), "256") << "a size that is not offered shows the first";
 }
 
-/** The gestures that a host hears of one parameter, as + for a start and - for an end. */
-struct GestureEar : juce::AudioProcessorParameter::Listener
-{
-    explicit GestureEar (juce::AudioProcessorParameter& heard) : parameter (heard) { parameter.addListener (this); }
-    ~GestureEar() override { parameter.removeListener (this); }
-
-    void parameterValueChanged (int, float) override {}
-    void parameterGestureChanged (int, bool starting) override { gestures << (starting ? "+" : "-"); }
-
-    juce::AudioProcessorParameter& parameter;
-    juce::String gestures;
-};
-
 TEST_F (Utility, ADoubleClickReturnsTheOpacityToItsDefault)
 {
     auto& slider = rig.slider ("faderOpacitySlider");
     slider.setValue (4.0, juce::sendNotificationSync);
     ASSERT_EQ (host.get (ParamID::faderOpacity), 4);
 
-    const GestureEar ear (*host.processor.parameters.getParameter (ParamID::faderOpacity));
+    const HostEar ear (host.processor);
     doubleClick (slider, slider.getLocalBounds().getCentre().toFloat());
     EXPECT_EQ (slider.getValue(), 2.0);
     EXPECT_EQ (host.get (ParamID::faderOpacity), 2);
-    EXPECT_EQ (ear.gestures, "+-+-+-") << "each click and the return are one gesture each, none inside another";
+    EXPECT_EQ (ear.gesturesOf (ParamID::faderOpacity), "+-+-+-")
+        << "each click and the return are one gesture each, none inside another";
 }
 
 TEST_F (Utility, AdvancedOnlyGoesToTheSettingsAndTheParameter)

@@ -1,3 +1,4 @@
+#include "Harness/HostEar.h"
 #include "WaveformRig.h"
 
 namespace fendracor
@@ -14,33 +15,6 @@ const Values startValues { { ParamID::threshold, -20.0f }, { ParamID::range, -40
 // Where those values put the control points.
 constexpr Point attackStart { 299, 300 }, attackMarker { 340, 100 }, holdEnd { 439, 100 }, releaseMiddle { 539, 200 },
     releaseEnd { 639, 300 };
-
-/** Counts the gestures that a host would see, and the changes that came outside one. */
-struct GestureRecorder : juce::AudioProcessorListener
-{
-    explicit GestureRecorder (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
-    {
-        processor.addListener (this);
-    }
-    ~GestureRecorder() override { processor.removeListener (this); }
-
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
-    {
-        strayChanges += open.contains (index) ? 0 : 1;
-    }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { open.erase (index); }
-
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
-    {
-        open.insert (index);
-        ++begun;
-    }
-
-    juce::AudioProcessor& processor;
-    std::set<int> open;
-    int begun = 0, strayChanges = 0;
-};
 
 struct WaveformMouse : testing::Test, WaveformRig
 {
@@ -127,9 +101,9 @@ TEST_F (WaveformFocus, EachPointMovesItsOwnParameters)
 
 TEST_F (WaveformFocus, ADragDuringPlaybackIsOneGesture)
 {
-    const GestureRecorder gestures (processor);
+    const HostEar host (processor);
     press (holdEnd);
-    EXPECT_EQ (gestures.begun, 0);
+    EXPECT_EQ (host.begun().size(), 0);
 
     for (int step = 0; step < 3; ++step)
     {
@@ -139,38 +113,38 @@ TEST_F (WaveformFocus, ADragDuringPlaybackIsOneGesture)
 
     letGo();
     expectOnlyChanges ({ { ParamID::hold, 215.0f } });
-    EXPECT_EQ (gestures.begun, 6);
-    EXPECT_EQ (gestures.strayChanges, 0);
-    EXPECT_TRUE (gestures.open.empty());
+    EXPECT_EQ (host.begun().size(), 6);
+    EXPECT_EQ (host.numStrayChanges(), 0);
+    EXPECT_TRUE (host.open().empty());
     EXPECT_TRUE (showsPointAt (holdEnd.translated (330, 0)));
 }
 
 TEST_F (WaveformFocus, AnInterruptedDragStillEndsItsGesture)
 {
-    const GestureRecorder gestures (processor);
+    const HostEar host (processor);
 
     const auto startDrag = [&]
     {
         press (attackStart);
         move ({ 5, 0 });
-        ASSERT_EQ (gestures.open.size(), 6u);
+        ASSERT_EQ (host.open().size(), 6u);
     };
 
     startDrag();
     press ({ 900, 20 });
-    EXPECT_TRUE (gestures.open.empty());
+    EXPECT_TRUE (host.open().empty());
 
     startDrag();
     waveform->setFocusMode (false);
     move ({ 0, -10 });
     letGo();
-    EXPECT_TRUE (gestures.open.empty());
+    EXPECT_TRUE (host.open().empty());
 
     waveform->setFocusMode (true);
     startDrag();
     processor.setWaveformComponent (nullptr);
     waveform.reset();
-    EXPECT_TRUE (gestures.open.empty());
+    EXPECT_TRUE (host.open().empty());
     expectOnlyChanges ({});
 }
 

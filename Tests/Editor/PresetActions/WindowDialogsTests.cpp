@@ -7,6 +7,17 @@ namespace fendracor
 namespace
 {
 
+/** A plain window on the screen, as a dialog's owner. */
+struct OnScreen : juce::Component
+{
+    OnScreen()
+    {
+        setSize (600, 400);
+        addToDesktop (0);
+        setVisible (true);
+    }
+};
+
 int openModalWindows()
 {
     return juce::ModalComponentManager::getInstance()->getNumModalComponents();
@@ -14,10 +25,7 @@ int openModalWindows()
 
 TEST (WindowPresetDialogs, WhatIsTypedIntoSaveAsReplacesTheProposedName)
 {
-    juce::Component window;
-    window.setSize (600, 400);
-    window.addToDesktop (0);
-    window.setVisible (true);
+    OnScreen window;
 
     std::optional<juce::String> answer;
     WindowPresetDialogs dialogs (window, nullptr, nullptr);
@@ -47,10 +55,7 @@ TEST (WindowPresetDialogs, ClosingTheWindowDuringSaveAsOrDeleteIsSafe)
     ASSERT_TRUE (library.savePresetToFile ("Mine", captureSnapshot (processor.parameters), {}));
     const auto file = library.findPresetFile ("Mine");
 
-    juce::Component window;
-    window.setSize (600, 400);
-    window.addToDesktop (0);
-    window.setVisible (true);
+    OnScreen window;
 
     std::function<void (bool)> heldAnswer;
     const auto keepQuestion = [&] (const juce::String&, const juce::String&, const juce::String&, const juce::String&,

@@ -1,7 +1,7 @@
 #include "Editor/OpenEditor.h"
+#include "Harness/LoopbackServer.h"
 #include "Harness/Rig.h"
 #include "Settings/GlobalSettings.h"
-#include "SidePanel/Notices/LoopbackServer.h"
 #include "SidePanel/Notices/ServerMessageFetcher.h"
 
 namespace fendracor
