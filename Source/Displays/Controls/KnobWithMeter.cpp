@@ -63,6 +63,13 @@ void KnobWithMeter::paint (juce::Graphics& g)
         knobLookAndFeel.drawKnobWithPreview (g, *this, *this, meterValue, meterStyle);
 }
 
+void KnobWithMeter::mouseDown (const juce::MouseEvent& event)
+{
+    // Whatever the press changes first, such as the end of a preview, is what a drag starts from.
+    juce::NullCheckedInvocation::invoke (onPress);
+    juce::Slider::mouseDown (event);
+}
+
 void KnobWithMeter::mouseDoubleClick (const juce::MouseEvent&)
 {
     // The field of a greyed-out knob could not take the focus, and so would never close.

@@ -27,7 +27,11 @@ public:
     void hideValueEditor();
     bool isEditingValue() const { return valueEditor.getParentComponent() == this; }
 
+    /** Called as a press begins, before the drag takes the value that it starts from. */
+    std::function<void()> onPress;
+
     void paint (juce::Graphics& g) override;
+    void mouseDown (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
 
     /** The knob draws its own value, so the slider's text box is never given a place. */

@@ -198,6 +198,24 @@ TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEnd
     EXPECT_DOUBLE_EQ (accent.getValue(), 0.0);
 }
 
+TEST_F (PresetBarInTheEditor, ADragDuringAPreviewStartsFromTheValueInForce)
+{
+    const auto values = captureSnapshot (processor.parameters).setProperty (ParamID::threshold, -44, nullptr);
+    ASSERT_TRUE (library.savePresetToFile ("Low Door", values, {}));
+    press (editor->modeButtons.basicButton); // The knobs come alive
+
+    press (editor->presetBar.defaultPresetButton);
+    editor->presetActions->getTree()->previewPreset ("Low Door");
+    ASSERT_DOUBLE_EQ (thresholdKnob(), -44.0);
+
+    // A few pixels up: a small step from the threshold that is heard, not from the one that the preview showed.
+    press (editor->knobRow.getKnob (KnobRow::threshold), { 0, -8 });
+    EXPECT_FALSE (editor->presetActions->preview.isPreviewMode());
+    EXPECT_GT (threshold(), -12.0f);
+    EXPECT_LT (threshold(), -9.0f);
+    EXPECT_DOUBLE_EQ (thresholdKnob(), threshold());
+}
+
 TEST_F (PresetBarInTheEditor, ASlotSwitchOrAPasteDuringAPreviewShowsWhatItBrings)
 {
     auto& actions = *editor->presetActions;
