@@ -33,8 +33,9 @@ public:
         const auto keyGain = (Sample) settings.keyGain;
         const auto inputGain = (Sample) settings.inputGain;
 
-        for (auto& value : key)
-            value *= keyGain;
+        if (! juce::exactlyEqual (keyGain, Sample (1)))
+            for (auto& value : key)
+                value *= keyGain;
 
         // From here on the key's storage holds the levels.
         if (! settings.stepsEverySample())
@@ -60,9 +61,18 @@ private:
 
     static void rectify (const BusCopy<Sample>& source, std::span<Sample> key)
     {
-        std::ranges::fill (key, Sample());
+        const auto channels = source.getChannels();
 
-        for (const auto& channel : source.getChannels())
+        if (channels.empty())
+        {
+            std::ranges::fill (key, Sample());
+            return;
+        }
+
+        for (std::size_t i = 0; i < key.size(); ++i)
+            key[i] = std::abs (channels[0][i]);
+
+        for (const auto& channel : channels.subspan (1))
             for (std::size_t i = 0; i < key.size(); ++i)
                 key[i] = std::max (key[i], std::abs (channel[i]));
     }
