@@ -27,7 +27,8 @@ public:
 
         for (std::size_t i = 0; i < output.size; ++i)
         {
-            outputPeaks[i] = std::max (std::abs ((float) left[i]), std::abs ((float) right[i]));
+            // Narrowing keeps the order of magnitudes, so one conversion after the comparison is enough.
+            outputPeaks[i] = (float) std::max (std::abs (left[i]), std::abs (right[i]));
             aGainPeaks[i] = std::abs ((fader.gain[i] >= 1.0f ? aGain : 0.0f) * (float) firstInputChannel[i]);
         }
 
