@@ -1,4 +1,4 @@
-// The cost of a stereo frame with no window open. The aim is at most 1.2 yardsticks in single precision.
+// The cost of a stereo frame with no window open. The aim is at most 1.2 yardsticks in every mode.
 
 #include "Yardstick.h"
 
