@@ -12,33 +12,25 @@ namespace
 
 const juce::Colour reverseOrange { 0xffffa500 }, reverseGrey { 0xff555555 };
 
-/** How a knob shows a preview. */
-enum class PreviewLook
-{
-    marked,    ///< The preset's value, with the preview colour, mark and value text
-    valueOnly, ///< The preset's value, nothing more
-    ownValue   ///< A gain that no preset holds: colour, mark and value text at the knob's own value
-};
-
 /** The knobs that show a preview, with their parameters. The A-GAIN knob's scale follows its mode, so it stays live. */
 constexpr struct
 {
     KnobRow::Id knob;
     const char* parameter;
-    float PreviewValues::*value; ///< Empty for PreviewLook::ownValue
-    PreviewLook look;
+    float PreviewValues::*value; ///< Empty for a gain that no preset holds: the knob keeps its own value
+    bool marked;                 ///< With the preview colour, mark and value text
 } previewedKnobs[] {
-    { KnobRow::threshold, ParamID::threshold, &PreviewValues::threshold, PreviewLook::marked },
-    { KnobRow::range, ParamID::range, &PreviewValues::range, PreviewLook::marked },
-    { KnobRow::attack, ParamID::attack, &PreviewValues::attack, PreviewLook::marked },
-    { KnobRow::hold, ParamID::hold, &PreviewValues::hold, PreviewLook::marked },
-    { KnobRow::release, ParamID::release, &PreviewValues::release, PreviewLook::marked },
-    { KnobRow::curve, ParamID::curve, &PreviewValues::curve, PreviewLook::marked },
-    { KnobRow::knee, ParamID::knee, &PreviewValues::knee, PreviewLook::marked },
-    { KnobRow::hysteresis, ParamID::hysteresis, &PreviewValues::hysteresis, PreviewLook::marked },
-    { KnobRow::accent, ParamID::accent, &PreviewValues::accent, PreviewLook::valueOnly },
-    { KnobRow::inputGain, ParamID::inputGain, nullptr, PreviewLook::ownValue },
-    { KnobRow::outputGain, ParamID::outputGain, nullptr, PreviewLook::ownValue },
+    { KnobRow::threshold, ParamID::threshold, &PreviewValues::threshold, true },
+    { KnobRow::range, ParamID::range, &PreviewValues::range, true },
+    { KnobRow::attack, ParamID::attack, &PreviewValues::attack, true },
+    { KnobRow::hold, ParamID::hold, &PreviewValues::hold, true },
+    { KnobRow::release, ParamID::release, &PreviewValues::release, true },
+    { KnobRow::curve, ParamID::curve, &PreviewValues::curve, true },
+    { KnobRow::knee, ParamID::knee, &PreviewValues::knee, true },
+    { KnobRow::hysteresis, ParamID::hysteresis, &PreviewValues::hysteresis, true },
+    { KnobRow::accent, ParamID::accent, &PreviewValues::accent, false },
+    { KnobRow::inputGain, ParamID::inputGain, nullptr, true },
+    { KnobRow::outputGain, ParamID::outputGain, nullptr, true },
 };
 
 void showSlotLook (juce::TextButton& button, const SlotButtonLook& look)
@@ -103,7 +95,7 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
 
     hooks.preview.showPreview = [&processor, &knobRow] (const PreviewValues& values)
     {
-        for (const auto& [id, parameterID, value, look] : previewedKnobs)
+        for (const auto& [id, parameterID, value, marked] : previewedKnobs)
         {
             auto& knob = knobRow.getKnob (id);
             knob.previewActive = true;
@@ -116,7 +108,7 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
                                juce::dontSendNotification);
             }
 
-            if (look != PreviewLook::valueOnly)
+            if (marked)
             {
                 knob.previewColour = juce::Colour (0xff4a90e2);
                 knob.setPreviewValue ((float) knob.getValue());
@@ -131,7 +123,7 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
 
     hooks.preview.endPreview = [&processor, &knobRow, refreshControls]
     {
-        for (const auto& [id, parameter, value, look] : previewedKnobs)
+        for (const auto& [id, parameter, value, marked] : previewedKnobs)
         {
             auto& knob = knobRow.getKnob (id);
             knob.previewActive = knob.showPreviewTick = false;
@@ -146,8 +138,8 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
 
     hooks.preview.showPreviewValueTexts = [&knobRow] (bool on)
     {
-        for (const auto& [id, parameter, value, look] : previewedKnobs)
-            if (look != PreviewLook::valueOnly)
+        for (const auto& [id, parameter, value, marked] : previewedKnobs)
+            if (marked)
                 knobRow.getKnob (id).setShowPreviewValue (on);
     };
 
