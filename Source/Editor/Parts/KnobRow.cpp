@@ -126,8 +126,13 @@ void KnobRow::setUpKnob (Id id, juce::Component& editor)
     {
         isDragging = true;
         juce::NullCheckedInvocation::invoke (onEdit);
+        juce::NullCheckedInvocation::invoke (onGestureStart);
     };
-    knob.onDragEnd = [this] { isDragging = false; };
+    knob.onDragEnd = [this]
+    {
+        isDragging = false;
+        juce::NullCheckedInvocation::invoke (onGestureEnd);
+    };
 
     editor.addAndMakeVisible (caption);
     caption.setJustificationType (juce::Justification::centredTop);
@@ -145,7 +150,12 @@ void KnobRow::setUp (juce::Component& editor, juce::LookAndFeel& buttonLook)
     detectionSwitch.setValue (stepOfDetect (processor), juce::dontSendNotification);
     detectionSwitch.onValueChange = [this] { onDetectionSwitchChanged(); };
     detectionSwitch.onPress = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
-    detectionSwitch.onDragStart = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
+    detectionSwitch.onDragStart = [this]
+    {
+        juce::NullCheckedInvocation::invoke (onEdit);
+        juce::NullCheckedInvocation::invoke (onGestureStart);
+    };
+    detectionSwitch.onDragEnd = [this] { juce::NullCheckedInvocation::invoke (onGestureEnd); };
 
     editor.addAndMakeVisible (detectionCaptionLabel);
     detectionCaptionLabel.setFont (juce::FontOptions (13.0f));

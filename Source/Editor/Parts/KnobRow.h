@@ -79,6 +79,9 @@ public:
     /** A value was changed; called before the change is final, for the undo history. */
     std::function<void()> onEdit;
 
+    /** A drag or a wheel turn of any knob or the switch begins, and ends: all that it changes is one edit. */
+    std::function<void()> onGestureStart, onGestureEnd;
+
 private:
     struct Knob
     {

@@ -221,6 +221,8 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
         actions.controlTouched();
         actions.undo.noteEdit();
     };
+    knobRow.onGestureStart = [&actions] { actions.undo.beginGesture(); };
+    knobRow.onGestureEnd = [&actions] { actions.undo.endGesture(); };
 
     // Every press does the same, before a button or a point of the waveform acts on it. The tree and the menu are
     // where a preview is chosen, so pressing them keeps it.

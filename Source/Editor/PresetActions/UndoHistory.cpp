@@ -195,14 +195,22 @@ void UndoHistory::restore (const UndoRecord& record)
 void UndoHistory::beginGesture()
 {
     if (! isQuiet())
+    {
+        undoPending = false;
         saveUndoState();
+    }
 
     knobDragInProgress = true;
 }
 
 void UndoHistory::endGesture()
 {
-    knobDragInProgress = false;
+    if (! knobDragInProgress.exchange (false) || stepDepth > 0)
+        return;
+
+    // The state that the drag reached: a change from elsewhere after it is a step of its own.
+    undoPending = false;
+    saveUndoState();
 }
 
 void UndoHistory::noteEdit()
@@ -237,7 +245,7 @@ void UndoHistory::parameterChanged (const juce::String&, float)
 
 void UndoHistory::timerCallback()
 {
-    if (undoPending && now() - lastChangeMs >= debounceMs)
+    if (undoPending && ! isQuiet() && now() - lastChangeMs >= debounceMs)
         flushPendingChange();
 }
 

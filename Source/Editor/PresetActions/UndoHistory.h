@@ -80,7 +80,9 @@ public:
     void performUndo();
 
     //== The controls' bookkeeping =====================================================================================
-    /** A drag begins: the state before it is kept, and nothing more until it ends. */
+    /** A drag begins: the state before it is kept, and nothing more until it ends, however long it pauses. The end
+        keeps the state that it reached.
+    */
     void beginGesture();
     void endGesture();
 

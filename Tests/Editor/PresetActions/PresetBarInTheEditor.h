@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Editor/OpenEditor.h"
+#include "Editor/PresetActions/ParametersInForce.h"
+#include "Harness/PresetHome.h"
+
+// A shown editor on a processor with a library of the test's own, driven through its window's own mouse events.
+
+namespace fendracor
+{
+
+struct PresetBarInTheEditor : testing::Test, PresetHome
+{
+    PresetBarInTheEditor()
+    {
+        EXPECT_TRUE (pumpUntil ([&] { return editor->presetActions != nullptr; }));
+    }
+
+    float threshold() const { return getParameterValue (processor.parameters, ParamID::threshold); }
+    double thresholdKnob() const { return editor->knobRow.getKnob (KnobRow::threshold).getValue(); }
+
+    /** Through the window's own event handling, as the system delivers a press: every listener hears it. */
+    void pointer (juce::Component& component, juce::Point<int> offset, juce::ModifierKeys buttons)
+    {
+        pointerAt (component, component.getLocalBounds().getCentre() + offset, buttons);
+    }
+
+    /** The same at a point in the component's own coordinates. */
+    void pointerAt (juce::Component& component, juce::Point<int> position, juce::ModifierKeys buttons)
+    {
+        if (! editor->isOnDesktop())
+        {
+            editor->addToDesktop (0);
+            editor->setVisible (true);
+
+            // What the display says about the new window, such as where the real pointer is and that no button
+            // is down, arrives now, and not in the middle of a drag that the test holds.
+            pumpMessages (200);
+        }
+
+        const auto at = editor->getLocalPoint (&component, position).toFloat();
+        editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons, 0.0f, 0.0f,
+                                             juce::Time::currentTimeMillis());
+    }
+
+    /** A press, a drag in a few steps if asked, and the release. With a pause, the button stays down that long
+        halfway through the drag, while the window runs.
+    */
+    void press (juce::Component& component, juce::Point<int> dragBy = {}, int pauseMs = 0)
+    {
+        constexpr int steps = 4;
+        pointer (component, {}, {});
+        pointer (component, {}, juce::ModifierKeys::leftButtonModifier);
+
+        for (int step = 1; step <= steps && ! dragBy.isOrigin(); ++step)
+        {
+            pointer (component, dragBy * step / steps, juce::ModifierKeys::leftButtonModifier);
+
+            if (step == steps / 2 && pauseMs > 0)
+                pumpMessages (pauseMs);
+        }
+
+        pointer (component, dragBy, {});
+    }
+
+    /** Clicks the preset tree's row of that name, once or twice in quick succession. */
+    void clickRow (const juce::String& name, int clicks = 1)
+    {
+        auto& tree = editor->presetBar.presetTree;
+        ASSERT_TRUE (tree.isVisible());
+        juce::TreeViewItem* row = nullptr;
+
+        for (int i = 0; i < tree.getNumRowsInTree() && row == nullptr; ++i)
+            if (auto* item = tree.getItemOnRow (i); item->getUniqueName() == name)
+                row = item;
+
+        ASSERT_NE (row, nullptr) << name;
+        tree.scrollToKeepItemVisible (row);
+        const auto area = row->getItemPosition (true).withHeight (row->getItemHeight());
+        const juce::Point position (area.getX() + 20, area.getCentreY());
+        ASSERT_TRUE (tree.getLocalBounds().contains (position)) << name;
+
+        for (int click = 0; click < clicks; ++click)
+        {
+            pointerAt (tree, position, {});
+            pointerAt (tree, position, juce::ModifierKeys::leftButtonModifier);
+            pointerAt (tree, position, {});
+        }
+    }
+
+    void expectInForce (const Values& values) { expectParametersInForce (processor, values); }
+
+    LogCapture log;
+    PresetManager library { folders };
+    PluginProcessor processor { library };
+    OpenEditor editor { processor };
+};
+
+} // namespace fendracor

@@ -1,0 +1,71 @@
+#include "Editor/PresetActions/PresetBarInTheEditor.h"
+#include "Presets/Snapshots.h"
+
+namespace fendracor
+{
+namespace
+{
+
+struct UndoAndPreviewByMouse : PresetBarInTheEditor
+{
+    UndoAndPreviewByMouse()
+    {
+        const auto reversing = captureSnapshot (processor.parameters)
+                                   .setProperty (ParamID::reverse, true, nullptr)
+                                   .setProperty (ParamID::threshold, -44, nullptr);
+        EXPECT_TRUE (library.savePresetToFile ("Backwards", reversing, {}));
+    }
+
+    void openTree()
+    {
+        if (! editor->presetBar.presetTree.isVisible())
+            press (editor->presetBar.defaultPresetButton);
+
+        ASSERT_TRUE (editor->presetBar.presetTree.isVisible());
+    }
+
+    void closeTree()
+    {
+        press (editor->presetBar.defaultPresetButton);
+        ASSERT_FALSE (editor->presetBar.presetTree.isVisible());
+    }
+
+    void undo() { press (editor->presetBar.undoButton); }
+
+    juce::String menuText() const { return editor->presetBar.presetComboBox.getText(); }
+};
+
+TEST_F (UndoAndPreviewByMouse, ADragIsOneUndoStepHoweverLongItPauses)
+{
+    press (editor->modeButtons.basicButton); // The knobs come alive
+    auto& knobs = editor->knobRow;
+
+    // Each drag moves its value on both sides of the pause.
+    const struct
+    {
+        juce::Slider& control;
+        const char* parameter;
+        int pixelsUp;
+    } drags[] { { knobs.getKnob (KnobRow::threshold), ParamID::threshold, 40 },
+                { knobs.detectionSwitch, ParamID::detect, 120 } };
+
+    for (const auto& [control, parameter, pixelsUp] : drags)
+    {
+        SCOPED_TRACE (parameter);
+        const auto before = getParameterValue (processor.parameters, parameter);
+
+        // Longer than the history waits for a change to settle, with the button held.
+        press (control, { 0, -pixelsUp }, 3 * UndoHistory::debounceMs / 2);
+        ASSERT_GT (getParameterValue (processor.parameters, parameter), before + 1.0f);
+        ASSERT_LT (getParameterValue (processor.parameters, parameter), (float) control.getMaximum());
+        pumpMessages (UndoHistory::debounceMs + 200);
+
+        undo();
+        expectInForce ({ { parameter, before } });
+        EXPECT_DOUBLE_EQ (control.getValue(), before);
+        EXPECT_TRUE (processor.faderIsAdvanced) << "went back past the drag";
+    }
+}
+
+} // namespace
+} // namespace fendracor
