@@ -76,13 +76,16 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
     };
     hooks.refreshControls = refreshControls;
 
-    hooks.readModeToggles = [&modeButtons, &waveform]
+    // REVERSE as in force: during a preview the button shows the previewed preset's.
+    hooks.readModeToggles = [&processor, &modeButtons, &waveform]
     {
         auto& buttons = modeButtons;
-        return ModeToggles {
-            buttons.bypassButton.getToggleState(),   buttons.reverseButton.getToggleState(),  waveform.focusMode, false,
-            buttons.analyzerButton.getToggleState(), buttons.sidechainButton.getToggleState()
-        };
+        return ModeToggles { buttons.bypassButton.getToggleState(),
+                             isParameterOn (processor.parameters, ParamID::reverse),
+                             waveform.focusMode,
+                             false,
+                             buttons.analyzerButton.getToggleState(),
+                             buttons.sidechainButton.getToggleState() };
     };
 
     hooks.showModeToggles = [&modes = parts.modes, &waveform] (const ModeToggles& toggles)

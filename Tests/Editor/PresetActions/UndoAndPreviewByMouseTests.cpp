@@ -67,5 +67,37 @@ TEST_F (UndoAndPreviewByMouse, ADragIsOneUndoStepHoweverLongItPauses)
     }
 }
 
+TEST_F (UndoAndPreviewByMouse, APreviewLeavesNoUndoStep)
+{
+    // The previewed REVERSE differs from the one in force: the preset reverses, or REVERSE is on and it does not.
+    const struct
+    {
+        juce::Button& step;
+        const char* parameter;
+        const char* preset;
+    } cases[] { { editor->modeButtons.bypassButton, ParamID::bypass, "Backwards" },
+                { editor->modeButtons.reverseButton, ParamID::reverse, "Drum Gate" } };
+
+    for (const auto& [step, parameter, preset] : cases)
+    {
+        SCOPED_TRACE (preset);
+        press (step);
+        expectInForce ({ { parameter, 1 } });
+
+        openTree();
+        clickRow (preset);
+        ASSERT_TRUE (editor->presetActions->preview.isPreviewMode());
+        ASSERT_NE (editor->modeButtons.reverseButton.getToggleState(),
+                   isParameterOn (processor.parameters, ParamID::reverse));
+        pumpMessages (100);
+        closeTree();
+        ASSERT_FALSE (editor->presetActions->preview.isPreviewMode());
+
+        undo();
+        expectInForce ({ { parameter, 0 }, { ParamID::threshold, -12 } });
+        EXPECT_FALSE (step.getToggleState());
+    }
+}
+
 } // namespace
 } // namespace fendracor
