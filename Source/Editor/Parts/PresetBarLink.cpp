@@ -1,5 +1,6 @@
 #include "Editor/Parts/PresetBarLink.h"
 
+#include "Editor/Parts/ButtonColours.h"
 #include "Editor/PresetActions/SimulatedFaderTrace.h"
 #include "Processor/PluginProcessor.h"
 #include "Support/ParameterAccess.h"
@@ -10,7 +11,7 @@ namespace fendracor
 namespace
 {
 
-const juce::Colour reverseOrange { 0xffffa500 }, reverseGrey { 0xff555555 };
+constexpr juce::uint32 reverseOrange = 0xffffa500, reverseGrey = 0xff555555, white = 0xffffffff;
 
 /** The knobs that show a preview, with their parameters. The A-GAIN knob's scale follows its mode, so it stays live. */
 constexpr struct
@@ -149,21 +150,29 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
     hooks.preview.showReverseLook = [&processor, &modeButtons] (ReverseLook look)
     {
         auto& button = modeButtons.reverseButton;
-        const auto live = isParameterOn (processor.parameters, ParamID::reverse);
 
-        if (look == ReverseLook::orange || look == ReverseLook::grey)
+        if (look == ReverseLook::live)
         {
-            button.setColour (juce::TextButton::buttonColourId,
-                              look == ReverseLook::orange ? reverseOrange : reverseGrey);
-            button.setColour (juce::TextButton::buttonOnColourId,
-                              look == ReverseLook::orange ? reverseOrange : reverseGrey);
-            button.repaint();
+            const auto live = isParameterOn (processor.parameters, ParamID::reverse);
+            button.setToggleState (live, juce::dontSendNotification);
+            modeButtons.updateReverseButtonColours (live);
             return;
         }
 
-        const auto on = look == ReverseLook::on || (look == ReverseLook::live && live);
-        button.setToggleState (on, juce::dontSendNotification);
-        modeButtons.updateReverseButtonColours (on);
+        // A preview keeps REVERSE grey with white text, on or off; only the blink lights it, in orange.
+        if (look == ReverseLook::on || look == ReverseLook::off)
+        {
+            button.setToggleState (look == ReverseLook::on, juce::dontSendNotification);
+            setButtonColours (button, reverseGrey, reverseGrey, white, white);
+        }
+        else
+        {
+            const juce::Colour colour (look == ReverseLook::orange ? reverseOrange : reverseGrey);
+            button.setColour (juce::TextButton::buttonColourId, colour);
+            button.setColour (juce::TextButton::buttonOnColourId, colour);
+        }
+
+        button.repaint();
     };
 
     hooks.preview.showFaderTrace = [&waveform] (const std::vector<float>& gains)

@@ -22,7 +22,7 @@ struct PreviewValues
 enum class ReverseLook
 {
     live,   ///< As the reverse mode in force
-    on,     ///< Lit: the previewed preset reverses
+    on,     ///< Toggled on, but grey: the previewed preset reverses
     orange, ///< The two phases of the blink
     grey,
     off

@@ -99,5 +99,36 @@ TEST_F (UndoAndPreviewByMouse, APreviewLeavesNoUndoStep)
     }
 }
 
+TEST_F (UndoAndPreviewByMouse, DuringAPreviewReverseIsGreyWithWhiteTextAndBlinksOrange)
+{
+    auto& reverse = editor->modeButtons.reverseButton;
+    const auto expectLook = [&] (juce::uint32 button, const char* when)
+    {
+        SCOPED_TRACE (when);
+        EXPECT_EQ (reverse.findColour (juce::TextButton::buttonColourId), juce::Colour (button));
+        EXPECT_EQ (reverse.findColour (juce::TextButton::buttonOnColourId), juce::Colour (button));
+        EXPECT_EQ (reverse.findColour (juce::TextButton::textColourOffId), juce::Colours::white);
+        EXPECT_EQ (reverse.findColour (juce::TextButton::textColourOnId), juce::Colours::white);
+    };
+
+    openTree();
+    clickRow ("Backwards");
+    ASSERT_TRUE (editor->presetActions->preview.isPreviewMode());
+    EXPECT_TRUE (reverse.getToggleState());
+    expectLook (0xff555555, "at the start");
+
+    // Fifteen ticks make one step of the blink, whatever the timer has counted already.
+    const auto now = juce::Time::currentTimeMillis();
+
+    for (int tick = 0; tick < 15; ++tick)
+        editor->presetActions->preview.tick (now);
+
+    expectLook (0xffffa500, "in the blink's orange phase");
+
+    closeTree();
+    EXPECT_FALSE (reverse.getToggleState());
+    EXPECT_EQ (reverse.findColour (juce::TextButton::buttonColourId), juce::Colour (0xff555555));
+}
+
 } // namespace
 } // namespace fendracor
