@@ -13,7 +13,7 @@ namespace
 
 constexpr juce::uint32 reverseOrange = 0xffffa500, reverseGrey = 0xff555555, white = 0xffffffff;
 
-/** The knobs that show a preview, with their parameters. The A-GAIN knob's scale follows its mode, so it stays live. */
+/** The knobs that show a preview, with their parameters. */
 constexpr struct
 {
     KnobRow::Id knob;
@@ -30,6 +30,7 @@ constexpr struct
     { KnobRow::knee, ParamID::knee, &PreviewValues::knee, true },
     { KnobRow::hysteresis, ParamID::hysteresis, &PreviewValues::hysteresis, true },
     { KnobRow::accent, ParamID::accent, &PreviewValues::accent, false },
+    { KnobRow::aGain, ParamID::actGain, &PreviewValues::actGain, false },
     { KnobRow::inputGain, ParamID::inputGain, nullptr, true },
     { KnobRow::outputGain, ParamID::outputGain, nullptr, true },
 };

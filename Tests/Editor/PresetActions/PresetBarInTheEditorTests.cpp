@@ -115,7 +115,8 @@ TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEnd
                             .setProperty (ParamID::detect, 4, nullptr)
                             .setProperty (ParamID::threshold, -44, nullptr)
                             .setProperty (ParamID::knee, 1.5, nullptr) // Outside the parameter's range
-                            .setProperty (ParamID::accent, 9, nullptr);
+                            .setProperty (ParamID::accent, 9, nullptr)
+                            .setProperty (ParamID::actGain, 7, nullptr);
     ASSERT_TRUE (library.savePresetToFile ("Backwards", values, {}));
     setParameterValueWithGesture (processor.parameters, ParamID::inputGain, 6.0f);
     const auto detectInForce = getParameterValue (processor.parameters, ParamID::detect);
@@ -133,14 +134,20 @@ TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEnd
     EXPECT_DOUBLE_EQ (editor->knobRow.getKnob (KnobRow::knee).previewValue, 0.0) << "what a load would give";
     expectInForce ({ { ParamID::reverse, 0 }, { ParamID::detect, detectInForce }, { ParamID::threshold, -12 } });
 
-    // A preset holds no input gain, so that knob marks its own value; ACCENT shows the preset's value unmarked.
+    // A preset holds no input gain, so that knob marks its own value; ACCENT and A-GAIN show the preset's values
+    // unmarked.
     const auto& input = editor->knobRow.getKnob (KnobRow::inputGain);
     const auto& accent = editor->knobRow.getKnob (KnobRow::accent);
+    const auto& aGain = editor->knobRow.getKnob (KnobRow::aGain);
     EXPECT_TRUE (input.showPreviewTick);
     EXPECT_DOUBLE_EQ (input.previewValue, 6.0);
     EXPECT_DOUBLE_EQ (input.getValue(), 6.0);
     EXPECT_DOUBLE_EQ (accent.getValue(), 9.0);
     EXPECT_FALSE (accent.showPreviewTick);
+    EXPECT_DOUBLE_EQ (aGain.getValue(), 7.0);
+    EXPECT_TRUE (aGain.previewActive);
+    EXPECT_FALSE (aGain.showPreviewTick);
+    expectInForce ({ { ParamID::actGain, 0 } });
 
     // The press ends the preview before the click acts, so the click turns on the reverse mode in force.
     press (buttons.reverseButton);
@@ -151,6 +158,8 @@ TEST_F (PresetBarInTheEditor, APreviewKeepsItsLookAcrossTheRefreshAndAControlEnd
     EXPECT_DOUBLE_EQ (editor->knobRow.detectionSwitch.getValue(), detectInForce);
     EXPECT_FALSE (input.showPreviewTick);
     EXPECT_DOUBLE_EQ (accent.getValue(), 0.0);
+    EXPECT_DOUBLE_EQ (aGain.getValue(), 0.0);
+    EXPECT_FALSE (aGain.previewActive);
 }
 
 TEST_F (PresetBarInTheEditor, ADragDuringAPreviewStartsFromTheValueInForce)
