@@ -184,8 +184,8 @@ void UndoHistory::restore (const UndoRecord& record)
     processor.resetGateState();
     processor.updateHostDisplay();
 
-    if (record.presetName.isNotEmpty())
-        inForce.setName (record.presetName);
+    // Empty too: before the first load the window names the default preset, and so it does again.
+    inForce.setName (record.presetName);
 
     if (hooks.afterRestore)
         hooks.afterRestore();

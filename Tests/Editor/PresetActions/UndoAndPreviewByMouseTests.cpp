@@ -99,6 +99,21 @@ TEST_F (UndoAndPreviewByMouse, APreviewLeavesNoUndoStep)
     }
 }
 
+TEST_F (UndoAndPreviewByMouse, UndoingTheFirstLoadNamesThePresetInForceBeforeIt)
+{
+    EXPECT_EQ (menuText(), "Current: Default");
+    openTree();
+    clickRow ("Drum Gate", 2);
+    ASSERT_FALSE (editor->presetBar.presetTree.isVisible()) << "the double click loads and closes the tree";
+    expectInForce ({ { ParamID::threshold, -15 } });
+    EXPECT_EQ (menuText(), "Current: Drum Gate");
+
+    undo();
+    expectInForce ({ { ParamID::threshold, -12 } });
+    EXPECT_EQ (menuText(), "Current: Default");
+    EXPECT_EQ (editor->presetActions->inForce.getShownName(), "Default");
+}
+
 TEST_F (UndoAndPreviewByMouse, DuringAPreviewReverseIsGreyWithWhiteTextAndBlinksOrange)
 {
     auto& reverse = editor->modeButtons.reverseButton;
