@@ -74,7 +74,8 @@ void PresetLoader::apply (LoadPath path, const juce::String& name, const juce::V
     {
         const UndoHistory::ScopedStep step (undo);
 
-        applyCoreKeys (parameters, values, traits.defaults);
+        applyNumbers (parameters, values, traits.defaults);
+        setParameterIfChanged (parameters, ParamID::reverse, varToBool (values[ParamID::reverse]) ? 1.0f : 0.0f);
         applyNumbers (parameters, values, extraNumbers);
         setParameterIfChanged (parameters, ParamID::bypass, varToBool (values[ParamID::bypass]) ? 1.0f : 0.0f);
         processor.currentDetectionMode = DetectionMode::forStep ((int) getParameterValue (parameters, ParamID::detect));

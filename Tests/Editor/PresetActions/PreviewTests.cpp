@@ -95,6 +95,29 @@ TEST_F (Preview, AnUnknownNameStartsNoPreview)
     EXPECT_TRUE (shown.empty());
 }
 
+TEST_F (Preview, APreviewAndALoadReadTheReverseFlagAlike)
+{
+    // As a preset file holds the flag, written by hand or by an older version.
+    const std::pair<juce::var, bool> flags[] { { "yes", true }, { " True ", true }, { "1", true },     { true, true },
+                                               { "no", false }, { "0", false },     { "maybe", false } };
+
+    for (const auto& [flag, reverses] : flags)
+    {
+        SCOPED_TRACE (flag.toString());
+        const auto name = "Flag " + flag.toString().trim();
+        ASSERT_TRUE (library.savePresetToFile (
+            name, captureSnapshot (processor.parameters).setProperty ("reverse", flag, nullptr), {}));
+
+        ASSERT_TRUE (bar->preview.enterPreviewMode (name));
+        EXPECT_EQ (shown.back().reverse, reverses);
+        bar->preview.exitPreviewMode();
+
+        ASSERT_TRUE (bar->loader.loadUserPresetFile (name));
+        EXPECT_EQ (isParameterOn (processor.parameters, "reverse"), reverses);
+        set ({ { "reverse", 0 } });
+    }
+}
+
 TEST_F (Preview, AReversingPresetBlinksForTwoSeconds)
 {
     set ({ { "reverse", 1 } });
