@@ -49,9 +49,15 @@ PresetBarController::PresetBarController (PluginProcessor& processorToUse, std::
       source (processor.presetManager),
       preview (source, inForce, hooks.preview),
       undo (processor, inForce, *ownDialogs,
-            { hooks.readModeToggles, hooks.showModeToggles, hooks.showAGainMode, [this] { refreshAndFillSlot(); } }),
+            { hooks.readModeToggles, hooks.showModeToggles, hooks.showAGainMode,
+              [this]
+              {
+                  refreshAndFillSlot();
+                  rebuildMenu();
+              } }),
       loader (processor, source, inForce, preview, undo, slots, *ownDialogs,
-              { hooks.refreshControls, [this] (const juce::String& name) { return loadFromController (name); } }),
+              { hooks.refreshControls, [this] (const juce::String& name) { return loadFromController (name); },
+                [this] { rebuildMenu(); } }),
       actions (processor, inForce, loader, undo, *ownDialogs),
       clipboard (processor, undo, *ownDialogs)
 {
@@ -176,10 +182,15 @@ void PresetBarController::refreshAndFillSlot()
     slots.saveToActiveSlot();
 }
 
-void PresetBarController::presetListChanged()
+void PresetBarController::rebuildMenu()
 {
     if (menu != nullptr)
         menu->updatePresetComboBox();
+}
+
+void PresetBarController::presetListChanged()
+{
+    rebuildMenu();
 
     if (tree != nullptr && tree->isShowing())
         tree->rebuild();

@@ -91,6 +91,9 @@ void PresetLoader::apply (LoadPath path, const juce::String& name, const juce::V
             slots.saveToActiveSlot();
     }
 
+    if (hooks.refreshMenu)
+        hooks.refreshMenu();
+
     juce::Logger::writeToLog (traits.successLogNamesPreset ? traits.successLog + name
                                                            : juce::String (traits.successLog));
 }
@@ -220,6 +223,9 @@ void PresetLoader::controllerLoaded (const juce::String& name)
 void PresetLoader::loadFailed (const juce::String& message) const
 {
     dialogs.showNotice (PresetDialogs::Look::styled, "Load Failed", message);
+
+    if (hooks.refreshMenu)
+        hooks.refreshMenu();
 }
 
 } // namespace fendracor

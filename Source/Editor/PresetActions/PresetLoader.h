@@ -27,6 +27,9 @@ struct LoaderHooks
 
     /** The newer preset controller's load, asked only for a name that the library cannot find. */
     std::function<bool (const juce::String&)> loadFromController;
+
+    /** After each load, and each that failed: the menu takes the library's lists afresh. */
+    std::function<void()> refreshMenu;
 };
 
 /** Puts a stored preset into force: every value through its parameter object, as one undo step, and then the

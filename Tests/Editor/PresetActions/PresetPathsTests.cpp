@@ -231,6 +231,36 @@ TEST_F (PresetPaths, TheMenuActsByItemOnceForEachChoice)
     }
 }
 
+TEST_F (PresetPaths, TheMenuIsTakenAfreshAfterEveryLoadStepAndUndo)
+{
+    // Another program, or another instance, puts a preset file into the folder while the menu is built.
+    PresetManager elsewhere { folders };
+    const std::vector<std::pair<const char*, std::function<void()>>> actions {
+        { "a load from the menu", [&] { pick (itemLoading ("Drum Gate")); } },
+        { "a step", [&] { bar->actions.loadNextPreset(); } },
+        { "a load that fails", [&] { bar->loader.loadUserPresetFile ("Ghost"); } },
+        { "an undo",
+          [&]
+          {
+              edit ({ { "threshold", -31 } });
+              bar->undo.performUndo();
+          } },
+    };
+
+    for (size_t i = 0; i < actions.size(); ++i)
+    {
+        const auto& [what, action] = actions[i];
+        SCOPED_TRACE (what);
+        const auto dropped = "Dropped " + juce::String (i);
+        ASSERT_TRUE (elsewhere.savePresetToFile (dropped, captureSnapshot (processor.parameters), {}));
+        ASSERT_EQ (itemLoading (dropped), 0);
+
+        action();
+        EXPECT_NE (itemLoading (dropped), 0);
+        EXPECT_EQ (menuBox.getSelectedId(), PresetMenu::currentItemId);
+    }
+}
+
 TEST_F (PresetPaths, TheControllerIsAskedOnlyForNamesThatTheLibraryCannotFind)
 {
     juce::StringArray asked;
