@@ -89,7 +89,7 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
     keyCommands.showCopyrightPopup = [] { MakerSite::showCopyrightPopup(); };
     modes.applyMiniMode (isParameterOn (processorToShow.parameters, ParamID::miniMode));
     applyLanguageCaptions (languageIndex);
-    registerHints (languageIndex);
+    registerHints (languageIndex, HintRound::languageChange);
     resized();
 
     startTimer (firstTickMs);
@@ -196,7 +196,7 @@ void PluginEditor::runDeferredInitialisation()
 
     modes.applyAdvancedOnly (settings().globalAdvancedOnly);
     applyThemeColours();
-    registerHints (languageIndex);
+    registerHints (languageIndex, HintRound::initialisation);
 
     isInitialised = true;
     startTimer (refreshMs);
@@ -277,7 +277,7 @@ void PluginEditor::buildPresetBar()
                                         keyCommands, dialogs, modes, [this] { followProcessor(); } });
     callLater (0, [] (PluginEditor& editor) { editor.presetActions->refreshNewPresetSystem(); });
     applyLanguageCaptions (languageIndex);
-    registerHints (languageIndex);
+    registerHints (languageIndex, isInitialised ? HintRound::initialisation : HintRound::languageChange);
     resized();
 }
 
@@ -356,7 +356,7 @@ void PluginEditor::applyLanguage (LanguageIndex language)
     for (auto* panel : sidePanelWindows.getWindowPanels())
         panel->applyLanguage (languageIndex);
 
-    registerHints (languageIndex);
+    registerHints (languageIndex, HintRound::languageChange);
     repaint();
     resized();
 }
@@ -370,10 +370,10 @@ void PluginEditor::applyLanguageCaptions (LanguageIndex language)
     toolBar.applyLanguage (language);
 }
 
-void PluginEditor::registerHints (LanguageIndex language)
+void PluginEditor::registerHints (LanguageIndex language, HintRound round)
 {
     modeButtons.registerHints (hints, language);
-    knobRow.registerHints (hints, language);
+    knobRow.registerHints (hints, language, round);
     readouts.registerHints (hints, language);
     presetBar.registerHints (hints, language);
     toolBar.registerHints (hints, language);

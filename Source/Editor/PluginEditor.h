@@ -98,7 +98,7 @@ private:
     void followParameters (juce::uint32 changes);
     void applyLanguage (LanguageIndex language);
     void applyLanguageCaptions (LanguageIndex language);
-    void registerHints (LanguageIndex language);
+    void registerHints (LanguageIndex language, HintRound round);
     void applyThemeColours();
     void onTimeWindowChanged (int milliseconds, int longestMs, const juce::String& source);
 

@@ -3,6 +3,8 @@
 #include "Harness/HostEar.h"
 #include "Harness/Rig.h"
 #include "Settings/GlobalSettings.h"
+#include "Settings/HintSystem.h"
+#include "Settings/LocalizedHints.h"
 #include "Support/ParameterIDs.h"
 
 #include <thread>
@@ -226,6 +228,39 @@ TEST (EditorControls, AClickOnTheBackgroundLeavesTheKeysWithTheEditor)
         juce::KeyPress ('Z', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_TRUE (log.contains ("Redo requested"));
     EXPECT_FALSE (editor->keyPressed (juce::KeyPress ('Q', {}, 'q')));
+}
+
+TEST (EditorControls, TwoCaptionsExplainTheirKnobsUntilTheLanguageChanges)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    auto& knobs = editor->knobRow;
+    const auto hintOf = [&] (KnobRow::Id id) { return HintSystem::getInstance().getHint (&knobs.getCaption (id)); };
+
+    const struct
+    {
+        std::optional<LanguageIndex> changeTo;
+        LanguageIndex language;
+        HintSlot hold, aGain;
+    } steps[] { { {}, Language::english, HintSlot::hold, HintSlot::aGainKnob },
+                { Language::korean, Language::korean, HintSlot::holdCaption, HintSlot::aGain },
+                { Language::english, Language::english, HintSlot::holdCaption, HintSlot::aGain } };
+
+    for (const auto& [changeTo, language, hold, aGain] : steps)
+    {
+        SCOPED_TRACE (language);
+
+        if (changeTo.has_value())
+            GlobalSettings::getInstance().setLanguageIndex (*changeTo);
+
+        const auto texts = getLocalizedHints (language);
+        EXPECT_EQ (hintOf (KnobRow::hold), texts[hold]);
+        EXPECT_EQ (hintOf (KnobRow::aGain), texts[aGain]);
+    }
+
+    const auto english = getLocalizedHints (Language::english);
+    EXPECT_NE (english[HintSlot::hold], english[HintSlot::holdCaption]);
+    EXPECT_NE (english[HintSlot::aGainKnob], english[HintSlot::aGain]);
 }
 
 TEST (EditorControls, ThePresetBarIsBuiltOnceWhateverTheOrder)

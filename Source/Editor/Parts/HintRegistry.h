@@ -5,6 +5,15 @@
 namespace fendracor
 {
 
+/** When hints are registered. The constructor and every language change give a few captions hints of their own;
+    the deferred initialisation, in between, gives them the hints of their controls.
+*/
+enum class HintRound
+{
+    initialisation,
+    languageChange
+};
+
 /** The hints that one editor has given the process-wide hint system, so that it can take back its own and no
     other editor's. A control that has gone is skipped. Message thread.
 */

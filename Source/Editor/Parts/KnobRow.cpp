@@ -350,7 +350,7 @@ void KnobRow::applyLanguage (LanguageIndex language)
     aGainMode.applyLanguage (language);
 }
 
-void KnobRow::registerHints (HintRegistry& hints, LanguageIndex language)
+void KnobRow::registerHints (HintRegistry& hints, LanguageIndex language, HintRound round)
 {
     const auto texts = getLocalizedHints (language);
 
@@ -359,6 +359,11 @@ void KnobRow::registerHints (HintRegistry& hints, LanguageIndex language)
         hints.add (knobs[id].knob, texts[specs[id].hint]);
         hints.add (knobs[id].caption, texts[specs[id].captionHint]);
     }
+
+    // Until the first language change, these two captions explain their knobs.
+    if (round == HintRound::initialisation)
+        for (const auto id : { hold, aGain })
+            hints.add (getCaption (id), texts[specs[(size_t) id].hint]);
 
     hints.add (detectionSwitch, texts[HintSlot::detectionMode]);
     hints.add (detectionCaptionLabel, texts[HintSlot::detectionCaption]);

@@ -70,7 +70,7 @@ public:
     void syncDetectionSwitch();
 
     void applyLanguage (LanguageIndex language);
-    void registerHints (HintRegistry& hints, LanguageIndex language);
+    void registerHints (HintRegistry& hints, LanguageIndex language, HintRound round);
     void applyThemeColours();
 
     /** A knob of the gate's shape has moved, by any means. */
