@@ -301,8 +301,12 @@ void KnobRow::layOut (int width, int top, bool mini)
     for (auto& [knob, caption, ring] : knobs)
         place (knob, caption);
 
-    aGainMode.aGainModeButton.setBounds (spacing * 10 + 666, top + (mini ? 69 : 67), 12, 14);
-    aGainMode.aGainModeButton.toFront (false);
+    auto& modeButton = aGainMode.aGainModeButton;
+    modeButton.setBounds (spacing * 10 + 666, top + (mini ? 69 : 67), 12, 14);
+    modeButton.toFront (false);
+    juce::Logger::writeToLog (juce::String (mini ? "A-Gain toggle button positioned (mini mode) at: "
+                                                 : "A-Gain toggle button positioned at: ")
+                              + juce::String (modeButton.getX()) + ", " + juce::String (modeButton.getY()));
 }
 
 void KnobRow::setRing (Id id, float value, float tolerance)

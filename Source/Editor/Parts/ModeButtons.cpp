@@ -117,6 +117,7 @@ void ModeButtons::followProcessor()
         reverseButton.setToggleState (on, juce::dontSendNotification);
         updateReverseButtonColours (on);
         juce::NullCheckedInvocation::invoke (onReverseChanged, on);
+        juce::Logger::writeToLog (juce::String ("syncReverseButtonFromDSP: Button forced to ") + onOff (on));
     }
 }
 

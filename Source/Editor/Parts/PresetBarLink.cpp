@@ -68,6 +68,8 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
         parts.knobRow.setAdvancedControlsEnabled (parts.processor.faderIsAdvanced);
         parts.readouts.updateReadouts();
         parts.modes.updateGateGraph();
+        juce::Logger::writeToLog ("updateUIFromParametersComplete: Knee knob set to "
+                                  + juce::String (parts.knobRow.getKnob (KnobRow::knee).getValue()));
 
         // The fader trace and, in focus mode, its points follow the gate in force: a preview may have left its own.
         const auto gate = GateShape::from (parts.processor.parameters);
@@ -75,6 +77,7 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
         parts.waveform.setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
                                                        gate.releaseMs, gate.curve);
         parts.waveform.markDirty();
+        juce::Logger::writeToLog ("Fader graph updated from parameters: " + describeFaderTrace (gate));
     };
     hooks.refreshControls = refreshControls;
 
@@ -124,6 +127,11 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
         }
 
         knobRow.detectionSwitch.setValue (values.detect, juce::dontSendNotification);
+
+        std::array<float, 8> marks {};
+        std::ranges::transform (std::span (previewedKnobs).first (marks.size()), marks.begin(),
+                                [&] (const auto& entry) { return (float) knobRow.getKnob (entry.knob).previewValue; });
+        juce::Logger::writeToLog ("Set preview values - " + describeGateKnobs (marks));
     };
 
     hooks.preview.endPreview = [&processor, &knobRow, refreshControls]

@@ -85,7 +85,15 @@ void PresetLoader::apply (LoadPath path, const juce::String& name, const juce::V
         inForce.setName (name);
 
         if (hooks.refreshControls)
+        {
             hooks.refreshControls();
+
+            if (path == LoadPath::factory)
+                for (const auto* line :
+                     { "UI updated from factory preset parameters", "Fader graph updated from factory preset",
+                       "Waveform repainted for factory preset" })
+                    juce::Logger::writeToLog (line);
+        }
 
         if (traits.fillsActiveSlot)
             slots.saveToActiveSlot();
@@ -140,7 +148,16 @@ bool PresetLoader::loadUserPresetFile (const juce::String& name)
     if (loadFromController (name))
         return true;
 
-    const auto available = presets.presetManager.getAllPresetNames().joinIntoString (", ");
+    const auto listed = presets.presetManager.getAllPresetNames();
+
+    if (listed.contains (name))
+    {
+        juce::Logger::writeToLog ("Failed to load preset parameters for: " + name);
+        loadFailed ("Failed to load user preset: " + name + "\n\nPlease check if the preset exists.");
+        return false;
+    }
+
+    const auto available = listed.joinIntoString (", ");
     juce::Logger::writeToLog ("Preset not found: " + name);
     juce::Logger::writeToLog ("Available presets: " + available);
     loadFailed ("Preset not found: " + name + "\n\nAvailable presets: " + available);

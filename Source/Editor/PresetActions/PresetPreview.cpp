@@ -33,6 +33,18 @@ PreviewValues PreviewValues::of (const juce::ValueTree& preset)
              .reverse = varToBool (preset[ParamID::reverse]) };
 }
 
+juce::String describeGateKnobs (const std::array<float, 8>& values)
+{
+    static constexpr const char* names[] { "Threshold", "Range", "Attack", "Hold",
+                                           "Release",   "Curve", "Knee",   "Hysteresis" };
+    juce::StringArray parts;
+
+    for (size_t i = 0; i < values.size(); ++i)
+        parts.add (juce::String (names[i]) + ": " + juce::String (values[i]));
+
+    return parts.joinIntoString (", ");
+}
+
 PresetPreview::PresetPreview (const PresetSource& source, PresetInForce& presetInForce, PreviewHooks hooksToUse)
     : presets (source), inForce (presetInForce), hooks (std::move (hooksToUse))
 {
@@ -45,7 +57,7 @@ bool PresetPreview::enterPreviewMode (const juce::String& name)
     exitPreviewMode();
 
     const auto found =
-        guardedOr (std::optional<FoundPreset>(), failureOf ("Preview mode"), [&] { return presets.fetch (name); });
+        guardedOr (std::optional<FoundPreset>(), { "Preview mode error: ", {} }, [&] { return presets.fetch (name); });
 
     if (! found.has_value())
     {
@@ -58,22 +70,38 @@ bool PresetPreview::enterPreviewMode (const juce::String& name)
     previewState = found->values;
     inForce.setPreviewName (name);
 
-    juce::Logger::writeToLog (juce::String (found->origin == PresetOrigin::factory
-                                                ? "Entered preview mode for factory preset: "
-                                                : "Entered preview mode for user preset: ")
-                              + name);
     const auto values = PreviewValues::of (previewState);
 
     if (hooks.showPreview)
         hooks.showPreview (values);
 
+    const GateShape shape { .thresholdDb = values.threshold,
+                            .rangeDb = values.range,
+                            .attackMs = values.attack,
+                            .holdMs = values.hold,
+                            .releaseMs = values.release,
+                            .curve = values.curve };
+
     if (hooks.showFaderTrace)
-        hooks.showFaderTrace (simulateFaderTrace ({ .thresholdDb = values.threshold,
-                                                    .rangeDb = values.range,
-                                                    .attackMs = values.attack,
-                                                    .holdMs = values.hold,
-                                                    .releaseMs = values.release,
-                                                    .curve = values.curve }));
+    {
+        hooks.showFaderTrace (simulateFaderTrace (shape));
+        juce::Logger::writeToLog ("Fader graph updated from preview parameters with enhanced simulation: "
+                                  + describeFaderTrace (shape));
+    }
+
+    juce::Logger::writeToLog ("Applied preview parameters to knobs");
+
+    // As the preset holds them, before any knob limits them to its range.
+    const auto read = [&] (const char* key, float fallback) { return getFloatFromVar (previewState[key], fallback); };
+    juce::Logger::writeToLog ("Preview values - "
+                              + describeGateKnobs ({ read (ParamID::threshold, -20.0f), read (ParamID::range, 0.0f),
+                                                     read (ParamID::attack, 1.0f), read (ParamID::hold, 50.0f),
+                                                     read (ParamID::release, 50.0f), read (ParamID::curve, 0.0f),
+                                                     read (ParamID::knee, -3.0f), read (ParamID::hysteresis, 0.0f) }));
+    juce::Logger::writeToLog (juce::String (found->origin == PresetOrigin::factory
+                                                ? "Entered preview mode for factory preset: "
+                                                : "Entered preview mode for user preset: ")
+                              + name);
 
     const auto startMs = juce::Time::currentTimeMillis();
     previewBlinkCounter = 0;
@@ -81,6 +109,14 @@ bool PresetPreview::enterPreviewMode (const juce::String& name)
     reverseBlinkPhase = false;
     reverseBlinkStartMs = startMs;
     showReverse (values.reverse ? ReverseLook::on : ReverseLook::off);
+
+    const auto reverseText = previewState[ParamID::reverse].toString();
+    juce::Logger::writeToLog ("Preview: reverse=" + reverseText
+                              + (values.reverse ? juce::String::fromUTF8 (" → Reverse button blinking for 2 seconds")
+                                                : juce::String::fromUTF8 (" → Reverse button OFF")));
+    juce::Logger::writeToLog ("Preview: detect=" + previewState[ParamID::detect].toString()
+                              + juce::String::fromUTF8 (" → Detect switch set to ")
+                              + juce::String (read (ParamID::detect, 0.0f)));
 
     previewValueTextShown = true;
     previewValueTextStartMs = startMs;

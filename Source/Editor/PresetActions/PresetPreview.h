@@ -18,6 +18,9 @@ struct PreviewValues
     static PreviewValues of (const juce::ValueTree& preset);
 };
 
+/** The eight knobs of the gate's shape, threshold to hysteresis, as the preview logs them: "Threshold: -20, ...". */
+juce::String describeGateKnobs (const std::array<float, 8>& values);
+
 /** How the REVERSE button looks while a preview plays with it. */
 enum class ReverseLook
 {

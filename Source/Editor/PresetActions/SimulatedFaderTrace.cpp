@@ -37,4 +37,11 @@ std::vector<float> simulateFaderTrace (const GateShape& shape)
     return gains;
 }
 
+juce::String describeFaderTrace (const GateShape& shape)
+{
+    return "threshold=" + juce::String (shape.thresholdDb) + "dB, range=" + juce::String (shape.rangeDb)
+           + "dB, attack=" + juce::String (shape.attackMs) + "ms, hold=" + juce::String (shape.holdMs)
+           + "ms, release=" + juce::String (shape.releaseMs) + "ms";
+}
+
 } // namespace fendracor

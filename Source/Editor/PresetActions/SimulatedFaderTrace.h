@@ -15,4 +15,7 @@ std::vector<float> simulateFaderTrace (const GateShape& shape);
 
 inline constexpr int simulatedTraceLength = 2000;
 
+/** The five values that shape the trace, as its log lines give them: "threshold=-20dB, range=0dB, ...". */
+juce::String describeFaderTrace (const GateShape& shape);
+
 } // namespace fendracor

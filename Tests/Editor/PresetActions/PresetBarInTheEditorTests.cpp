@@ -233,6 +233,44 @@ TEST_F (PresetBarInTheEditor, TheNewerControllerIsAskedOnlyForWhatTheLibraryLack
     expectInForce ({ { ParamID::threshold, -12 } });
 }
 
+TEST_F (PresetBarInTheEditor, LoadsPreviewsAndTheReverseSwitchLogWhatTheyDid)
+{
+    auto& actions = *editor->presetActions;
+    const auto values = captureSnapshot (processor.parameters)
+                            .setProperty (ParamID::reverse, true, nullptr)
+                            .setProperty (ParamID::detect, 4, nullptr)
+                            .setProperty (ParamID::threshold, -44, nullptr);
+    ASSERT_TRUE (library.savePresetToFile ("Backwards", values, {}));
+
+    const std::vector<std::pair<std::function<void()>, juce::StringArray>> steps {
+        { [&] { actions.loader.loadFactoryPreset ("Drum Gate"); },
+          { "UI updated from factory preset parameters", "Fader graph updated from factory preset",
+            "Waveform repainted for factory preset", "Fader graph updated from parameters: threshold=-15",
+            "updateUIFromParametersComplete: Knee knob set to " } },
+        { [&] { actions.preview.enterPreviewMode ("Backwards"); },
+          { "Applied preview parameters to knobs", "Preview values - Threshold: -44",
+            "Set preview values - Threshold: -44", juce::String::fromUTF8 (" → Reverse button blinking for 2 seconds"),
+            "Preview: reverse=", juce::String::fromUTF8 (" → Detect switch set to 4"), "Preview: detect=" } },
+        { [&]
+          {
+              actions.preview.exitPreviewMode();
+              setParameterValueWithGesture (processor.parameters, ParamID::reverse, 1.0f);
+              pumpMessages (150);
+          },
+          { "syncReverseButtonFromDSP: Button forced to ON" } },
+        { [&] { editor->resized(); }, { "A-Gain toggle button positioned at: 756, 549" } },
+    };
+
+    for (const auto& [step, lines] : steps)
+    {
+        log.clear();
+        step();
+
+        for (const auto& line : lines)
+            EXPECT_TRUE (log.contains (line)) << line;
+    }
+}
+
 TEST_F (PresetBarInTheEditor, ALoadInFocusModePutsThePointsOnTheGateInForce)
 {
     editor->toggleFocusMode();
