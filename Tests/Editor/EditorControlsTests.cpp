@@ -265,15 +265,28 @@ TEST (EditorControls, TwoCaptionsExplainTheirKnobsUntilTheLanguageChanges)
 
 TEST (EditorControls, ThePresetBarIsBuiltOnceWhateverTheOrder)
 {
+    // What an editor holds when its preset bar is built only by its own one-shot call.
+    Rig usual;
+    OpenEditor usualEditor (usual.processor);
+    pumpMessages (50);
+    const auto usualChildren = usualEditor->getNumChildComponents();
+    usualEditor.close();
+
     Rig rig;
     OpenEditor editor (rig.processor, false);
     editor->buildPresetBar();
     const auto children = editor->getNumChildComponents();
+    const auto* actions = editor->presetActions.get();
+    ASSERT_NE (actions, nullptr);
     editor->buildPresetBar();
+    EXPECT_EQ (editor->getNumChildComponents(), children);
+
     ASSERT_TRUE (pumpUntil ([&] { return editor->isInitialised; }));
     pumpMessages (50);
+    editor->buildPresetBar(); // Once more, after the deferred initialisation
 
-    EXPECT_GT (editor->getNumChildComponents(), children);
+    EXPECT_EQ (editor->getNumChildComponents(), usualChildren);
+    EXPECT_EQ (editor->presetActions.get(), actions) << "the preset actions were made again";
 
     for (auto* component : std::initializer_list<juce::Component*> {
              &editor->presetBar.miniButton, &editor->presetBar.presetComboBox, &editor->presetBar.defaultPresetButton,
