@@ -32,11 +32,12 @@ struct PresetBarInTheEditor : testing::Test, PresetHome
         {
             editor->addToDesktop (0);
             editor->setVisible (true);
-
-            // What the display says about the new window, such as where the real pointer is and that no button
-            // is down, arrives now, and not in the middle of a drag that the test holds.
-            pumpMessages (200);
         }
+
+        // As the system's own press does, so that what the display reports meanwhile, such as the real pointer
+        // entering the window, does not let go of a button that the test holds.
+        juce::ModifierKeys::currentModifiers =
+            juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
 
         const auto at = editor->getLocalPoint (&component, position).toFloat();
         editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons, 0.0f, 0.0f,
