@@ -128,7 +128,7 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
 
         knobRow.detectionSwitch.setValue (values.detect, juce::dontSendNotification);
 
-        std::array<float, 8> marks {};
+        std::array<float, 8> marks {}; // The table begins with the eight knobs of the gate's shape
         std::ranges::transform (std::span (previewedKnobs).first (marks.size()), marks.begin(),
                                 [&] (const auto& entry) { return (float) knobRow.getKnob (entry.knob).previewValue; });
         juce::Logger::writeToLog ("Set preview values - " + describeGateKnobs (marks));

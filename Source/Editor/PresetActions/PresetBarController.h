@@ -83,7 +83,8 @@ private:
     void refreshAndFillSlot();
 
     /** The menu takes the library's lists afresh: after every load, load attempt and undo, as after a change of
-        the list, so that a preset file added to the folder meanwhile is offered too. */
+        the list, so that a preset file added to the folder meanwhile is offered too.
+    */
     void rebuildMenu();
     void presetListChanged();
     void pressed (const juce::Component& component);
