@@ -1,0 +1,94 @@
+#include "Editor/OpenEditor.h"
+#include "Editor/PresetActions/ParametersInForce.h"
+#include "Harness/Gestures.h"
+#include "Harness/PresetHome.h"
+#include "Presets/Snapshots.h"
+
+// The window as a user works it: every event comes through the window's peer, as the system delivers it.
+
+namespace fendracor
+{
+namespace
+{
+
+struct EditorMouse : testing::Test, PresetHome
+{
+    EditorMouse()
+    {
+        EXPECT_TRUE (pumpUntil ([&] { return editor->presetActions != nullptr; }));
+    }
+
+    /** The knobs are greyed out until BASIC is switched to ADVANCED. */
+    void bringKnobsToLife() { press (editor->modeButtons.basicButton); }
+
+    void press (juce::Component& component, juce::ModifierKeys keys = {})
+    {
+        pressOnScreen (component, component.getLocalBounds().getCentre().toFloat(), keys);
+    }
+
+    void setInForce (const Values& values)
+    {
+        for (const auto& [id, value] : values)
+            setParameterValueWithGesture (processor.parameters, id, value);
+
+        pumpMessages (120); // A refresh tick or two, so that the controls show it
+    }
+
+    void switchToMini()
+    {
+        press (editor->presetBar.miniButton);
+        ASSERT_EQ (editor->getHeight(), 180);
+    }
+
+    PresetPreview& preview() const { return editor->presetActions->preview; }
+    juce::TreeView& tree() const { return editor->presetBar.presetTree; }
+
+    LogCapture log;
+    PresetManager library { folders };
+    PluginProcessor processor { library };
+    OpenEditor editor { processor };
+};
+
+TEST_F (EditorMouse, AWheelTurnDuringAPreviewStepsFromTheValueInForce)
+{
+    const auto previewed = captureSnapshot (processor.parameters)
+                               .setProperty (ParamID::threshold, -44, nullptr)
+                               .setProperty (ParamID::detect, 5, nullptr);
+    ASSERT_TRUE (library.savePresetToFile ("Low Door", previewed, {}));
+    bringKnobsToLife();
+
+    struct Case
+    {
+        const char* control;
+        juce::Slider& slider;
+        const char* parameter;
+        float inForce, wheel, low, high; ///< The value that one notch gives lies within low..high
+    };
+
+    const std::vector<Case> cases {
+        { "THRESH", editor->knobRow.getKnob (KnobRow::threshold), ParamID::threshold, -24, 0.125f, -23.9f, -18 },
+        { "DETECT", editor->knobRow.detectionSwitch, ParamID::detect, 3, -0.125f, 2, 2 },
+    };
+
+    for (const auto& [control, slider, parameter, inForce, wheel, low, high] : cases)
+    {
+        SCOPED_TRACE (control);
+        setInForce ({ { parameter, inForce } });
+        press (editor->presetBar.defaultPresetButton);
+        ASSERT_TRUE (editor->presetActions->getTree()->isShowing());
+        ASSERT_TRUE (preview().enterPreviewMode ("Low Door"));
+        ASSERT_NE (slider.getValue(), inForce) << "the preview shows its own value";
+
+        turnWheelOnScreen (slider, slider.getLocalBounds().getCentre().toFloat(), wheel);
+
+        EXPECT_FALSE (preview().isPreviewMode());
+        const auto heard = getParameterValue (processor.parameters, parameter);
+        EXPECT_GE (heard, low);
+        EXPECT_LE (heard, high);
+        EXPECT_DOUBLE_EQ (slider.getValue(), heard);
+        press (editor->presetBar.defaultPresetButton); // Closes the tree
+    }
+}
+
+} // namespace
+} // namespace fendracor
