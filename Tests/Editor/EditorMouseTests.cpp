@@ -90,5 +90,30 @@ TEST_F (EditorMouse, AWheelTurnDuringAPreviewStepsFromTheValueInForce)
     }
 }
 
+TEST_F (EditorMouse, AltClickSetsAControlToItsResetValue)
+{
+    bringKnobsToLife();
+    setInForce ({ { ParamID::detect, 4 }, { ParamID::threshold, -33 }, { ParamID::hold, 210 } });
+
+    struct Case
+    {
+        juce::Slider& control;
+        const char* parameter;
+        float reset;
+    };
+
+    for (const auto& [control, parameter, reset] :
+         { Case { editor->knobRow.detectionSwitch, ParamID::detect, 1 },
+           Case { editor->knobRow.getKnob (KnobRow::threshold), ParamID::threshold, -12 },
+           Case { editor->knobRow.getKnob (KnobRow::hold), ParamID::hold, 50 } })
+    {
+        press (control, juce::ModifierKeys::altModifier);
+        EXPECT_FLOAT_EQ (getParameterValue (processor.parameters, parameter), reset) << parameter;
+        EXPECT_DOUBLE_EQ (control.getValue(), reset) << parameter;
+    }
+
+    EXPECT_EQ (processor.currentDetectionMode.load(), 1);
+}
+
 } // namespace
 } // namespace fendracor

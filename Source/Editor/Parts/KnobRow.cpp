@@ -143,6 +143,8 @@ void KnobRow::setUp (juce::Component& editor, juce::LookAndFeel& buttonLook)
     detectionSwitch.meterStyle = MeterStyle::detection;
     detectionSwitch.setValue (stepOfDetect (processor), juce::dontSendNotification);
     detectionSwitch.onValueChange = [this] { onDetectionSwitchChanged(); };
+    // Alt+click goes back to the first step, as the other knobs go back to their defaults.
+    detectionSwitch.setDoubleClickReturnValue (true, 1.0, juce::ModifierKeys::altModifier);
     detectionSwitch.onTouch = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
     detectionSwitch.onDragStart = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
 
