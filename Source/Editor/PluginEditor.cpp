@@ -317,7 +317,7 @@ void PluginEditor::resized()
             waveform->setBounds (0, 30, w, (int) ((h - 150) * 0.98));
     }
 
-    presetBar.layOut (w, mini);
+    presetBar.layOut (w, h, mini);
     noticeBar.layOut (w);
     sidePanel.setBounds (w - 420, h - 450, 400, 250);
     knobRow.layOut (w, mini ? (h - miniKnobRowHeight) / 2 : std::max (0, h - fullKnobRowFromBottom), mini);

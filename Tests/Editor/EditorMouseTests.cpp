@@ -115,5 +115,42 @@ TEST_F (EditorMouse, AltClickSetsAControlToItsResetValue)
     EXPECT_EQ (processor.currentDetectionMode.load(), 1);
 }
 
+TEST_F (EditorMouse, EveryRowOfThePresetTreeCanBeReachedInBothLayouts)
+{
+    // The only user preset is the last row.
+    ASSERT_TRUE (library.savePresetToFile ("Low Door", captureSnapshot (processor.parameters), {}));
+
+    for (const auto mini : { false, true })
+    {
+        SCOPED_TRACE (mini ? "mini" : "full");
+
+        if (mini)
+            switchToMini();
+
+        press (editor->presetBar.defaultPresetButton);
+        ASSERT_TRUE (tree().isShowing());
+        EXPECT_TRUE (editor->getLocalBounds().contains (tree().getBounds())) << tree().getBounds().toString();
+
+        for (int notch = 0; notch < 100; ++notch)
+            turnWheelOnScreen (tree(), tree().getLocalBounds().getCentre().toFloat(), -0.25f);
+
+        auto* last = tree().getRootItem();
+
+        while (last->getNumSubItems() > 0)
+            last = last->getSubItem (last->getNumSubItems() - 1);
+
+        const auto row = last->getItemPosition (true);
+        EXPECT_TRUE (tree().getLocalBounds().contains (row)) << row.toString();
+        EXPECT_TRUE (editor->getLocalBounds().contains (editor->getLocalArea (&tree(), row))) << row.toString();
+
+        pressOnScreen (tree(), row.getCentre().toFloat());
+        EXPECT_TRUE (preview().isPreviewMode());
+        EXPECT_EQ (preview().getPreviewPresetName(), "Low Door");
+
+        press (editor->presetBar.defaultPresetButton); // Closes the tree
+        EXPECT_FALSE (tree().isShowing());
+    }
+}
+
 } // namespace
 } // namespace fendracor
