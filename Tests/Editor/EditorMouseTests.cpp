@@ -152,5 +152,31 @@ TEST_F (EditorMouse, EveryRowOfThePresetTreeCanBeReachedInBothLayouts)
     }
 }
 
+TEST_F (EditorMouse, AWindowClosedByItsOwnButtonTurnsItsSectionButtonOff)
+{
+    switchToMini();
+    auto& buttons = editor->modeButtons;
+
+    for (const auto& [button, section] : { std::pair { &buttons.analyzerButton, SidePanelComponent::analyserSection },
+                                           std::pair { &buttons.sidechainButton, SidePanelComponent::sidechainSection },
+                                           std::pair { &buttons.utilityButton, SidePanelComponent::utilitySection } })
+    {
+        SCOPED_TRACE (button->getButtonText());
+        press (*button);
+        auto* window = editor->sidePanelWindows.getWindow (section);
+        ASSERT_NE (window, nullptr);
+        ASSERT_TRUE (window->isVisible());
+        ASSERT_TRUE (button->getToggleState());
+
+        press (buttonNamed (*window, juce::String::fromUTF8 ("\xc3\x97")));
+        EXPECT_FALSE (window->isVisible());
+        EXPECT_FALSE (button->getToggleState());
+
+        press (*button);
+        EXPECT_TRUE (window->isVisible());
+        EXPECT_TRUE (button->getToggleState());
+    }
+}
+
 } // namespace
 } // namespace fendracor
