@@ -398,8 +398,20 @@ void PluginEditor::applyThemeColours()
 //== Mouse and keys ====================================================================================================
 void PluginEditor::mouseEnter (const juce::MouseEvent& event)
 {
-    if (logoHotSpot.contains (event.position))
-        setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    showCursorFor (event);
+}
+
+void PluginEditor::mouseMove (const juce::MouseEvent& event)
+{
+    showCursorFor (event);
+}
+
+// The editor's cursor is the one of its whole background, so it is the hand only while over the painted name.
+void PluginEditor::showCursorFor (const juce::MouseEvent& event)
+{
+    if (event.eventComponent == this)
+        setMouseCursor (logoHotSpot.contains (event.position) ? juce::MouseCursor::PointingHandCursor
+                                                              : juce::MouseCursor::NormalCursor);
 }
 
 void PluginEditor::mouseExit (const juce::MouseEvent&)

@@ -178,5 +178,31 @@ TEST_F (EditorMouse, AWindowClosedByItsOwnButtonTurnsItsSectionButtonOff)
     }
 }
 
+TEST_F (EditorMouse, TheHandShowsOnlyOverThePaintedMakersName)
+{
+    // The name's place is known once the window has been painted.
+    const juce::Point<float> outside (-20.0f, -20.0f);
+    pointerEvent (*editor, outside);
+    pictureOf (*editor);
+    ASSERT_FALSE (editor->logoHotSpot.isEmpty());
+    const auto name = editor->logoHotSpot.getCentre();
+    const juce::Point<float> background (5.0f, 478.0f);
+    ASSERT_EQ (editor->getComponentAt (background), editor.get());
+    ASSERT_EQ (editor->getComponentAt (name), editor.get());
+
+    // Into the name from the background and out again, then into the window straight onto the name.
+
+    for (const auto& [to, hand] : { std::pair { background, false },
+                                    { name, true },
+                                    { background, false },
+                                    { outside, false },
+                                    { name, true },
+                                    { background, false } })
+    {
+        pointerEvent (*editor, to);
+        EXPECT_EQ (shownCursor() == juce::MouseCursor::PointingHandCursor, hand) << to.toString();
+    }
+}
+
 } // namespace
 } // namespace fendracor
