@@ -32,6 +32,26 @@ TEST (EditorDialogs, ANewDialogReplacesTheOpenOneWithoutCallingIt)
     ASSERT_TRUE (pumpUntil ([&] { return dialogs.getOpenDialog() == nullptr; }));
 }
 
+TEST (EditorDialogs, AClosedDialogTakesNoNewerOneWithIt)
+{
+    juce::Component owner;
+    EditorDialogs dialogs (owner);
+    dialogs.showMessageDialogAsync ("Notice", "First", {});
+    ASSERT_TRUE (pumpUntil ([&] { return dialogs.getOpenDialog() != nullptr; }));
+
+    // Two newer notices arrive while the click on Close is on its way, so the first is deleted and the third may be
+    // made where it was, before the first's delayed removal comes.
+    buttonNamed (*dialogs.getOpenDialog(), "Close").triggerClick();
+    dialogs.showMessageDialogAsync ("Notice", "Second", {});
+    dialogs.showMessageDialogAsync ("Notice", "Third", "https://example.org");
+    pumpMessages (100);
+
+    auto* open = dialogs.getOpenDialog();
+    ASSERT_NE (open, nullptr);
+    EXPECT_TRUE (open->isVisible());
+    EXPECT_NO_THROW (buttonNamed (*open, "Visit Link")) << "the third";
+}
+
 TEST (EditorDialogs, AQuestionIsAnsweredOnce)
 {
     juce::Component owner;
