@@ -43,7 +43,6 @@ struct EditorMouse : testing::Test, PresetHome
     PresetPreview& preview() const { return editor->presetActions->preview; }
     juce::TreeView& tree() const { return editor->presetBar.presetTree; }
 
-    LogCapture log;
     PresetManager library { folders };
     PluginProcessor processor { library };
     OpenEditor editor { processor };
