@@ -317,7 +317,7 @@ void PluginEditor::resized()
             waveform->setBounds (0, 30, w, (int) ((h - 150) * 0.98));
     }
 
-    presetBar.layOut (w, mini);
+    presetBar.layOut (w, h, mini);
     noticeBar.layOut (w);
     sidePanel.setBounds (w - 420, h - 450, 400, 250);
     knobRow.layOut (w, mini ? (h - miniKnobRowHeight) / 2 : std::max (0, h - fullKnobRowFromBottom), mini);
@@ -398,8 +398,20 @@ void PluginEditor::applyThemeColours()
 //== Mouse and keys ====================================================================================================
 void PluginEditor::mouseEnter (const juce::MouseEvent& event)
 {
-    if (logoHotSpot.contains (event.position))
-        setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    showCursorFor (event);
+}
+
+void PluginEditor::mouseMove (const juce::MouseEvent& event)
+{
+    showCursorFor (event);
+}
+
+// The editor's cursor is the one of its whole background, so it is the hand only while over the painted name.
+void PluginEditor::showCursorFor (const juce::MouseEvent& event)
+{
+    if (event.eventComponent == this)
+        setMouseCursor (logoHotSpot.contains (event.position) ? juce::MouseCursor::PointingHandCursor
+                                                              : juce::MouseCursor::NormalCursor);
 }
 
 void PluginEditor::mouseExit (const juce::MouseEvent&)

@@ -55,6 +55,7 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     void mouseEnter (const juce::MouseEvent& event) override;
+    void mouseMove (const juce::MouseEvent& event) override;
     void mouseExit (const juce::MouseEvent& event) override;
     void mouseDown (const juce::MouseEvent& event) override;
     bool keyPressed (const juce::KeyPress& key) override;
@@ -101,6 +102,7 @@ private:
     void registerHints (LanguageIndex language, HintRound round);
     void applyThemeColours();
     void onTimeWindowChanged (int milliseconds, int longestMs, const juce::String& source);
+    void showCursorFor (const juce::MouseEvent& event);
 
     /** Runs the function later, unless the editor has gone or is going by then. */
     void callLater (int milliseconds, std::function<void (PluginEditor&)> function);

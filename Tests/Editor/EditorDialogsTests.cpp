@@ -1,4 +1,5 @@
 #include "Editor/Parts/EditorDialogs.h"
+#include "Harness/AddressReuse.h"
 #include "Harness/Gestures.h"
 #include "Harness/Harness.h"
 
@@ -30,6 +31,29 @@ TEST (EditorDialogs, ANewDialogReplacesTheOpenOneWithoutCallingIt)
 
     click (buttonNamed (*open, "Close"));
     ASSERT_TRUE (pumpUntil ([&] { return dialogs.getOpenDialog() == nullptr; }));
+}
+
+TEST (EditorDialogs, AClosedDialogTakesNoNewerOneWithIt)
+{
+    juce::Component owner;
+    EditorDialogs dialogs (owner);
+    dialogs.showMessageDialogAsync ("Notice", "First", {});
+    ASSERT_TRUE (pumpUntil ([&] { return dialogs.getOpenDialog() != nullptr; }));
+    const auto* first = dialogs.getOpenDialog();
+
+    // Two newer notices arrive while the click on Close is on its way: the second replaces the first, and the third
+    // is made where the first was, all before the first's delayed removal comes.
+    const AddressReuse reuse (sizeof (ModernMessageDialog));
+    buttonNamed (*dialogs.getOpenDialog(), "Close").triggerClick();
+    dialogs.showMessageDialogAsync ("Notice", "Second", {});
+    dialogs.showMessageDialogAsync ("Notice", "Third", "https://example.org");
+    pumpMessages (100);
+
+    auto* open = dialogs.getOpenDialog();
+    ASSERT_NE (open, nullptr);
+    EXPECT_EQ (open, first) << "the third took the first's address";
+    EXPECT_TRUE (open->isVisible());
+    EXPECT_NO_THROW (buttonNamed (*open, "Visit Link")) << "the third";
 }
 
 TEST (EditorDialogs, AQuestionIsAnsweredOnce)

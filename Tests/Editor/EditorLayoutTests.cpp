@@ -114,10 +114,8 @@ TEST (EditorLayout, TheMiniLayoutIsSmallAndFixed)
     ASSERT_NE (window, nullptr);
     EXPECT_TRUE (window->isVisible());
     EXPECT_TRUE (editor->modeButtons.analyzerButton.getToggleState());
-
-    window->closeButtonPressed();
-    EXPECT_TRUE (editor->modeButtons.analyzerButton.getToggleState());
     click (editor->modeButtons.analyzerButton);
+    EXPECT_FALSE (window->isVisible());
     EXPECT_FALSE (editor->modeButtons.analyzerButton.getToggleState());
     click (editor->modeButtons.analyzerButton);
     EXPECT_TRUE (window->isVisible());

@@ -50,6 +50,81 @@ void click (juce::Button& button)
     ASSERT_TRUE (pumpUntil ([&] { return *delivered; }));
 }
 
+namespace
+{
+
+juce::ComponentPeer& peerShowing (juce::Component& component)
+{
+    auto& window = *component.getTopLevelComponent();
+
+    if (! window.isOnDesktop())
+        window.addToDesktop (0);
+
+    window.setVisible (true);
+    return *window.getPeer();
+}
+
+juce::Point<float> inPeer (juce::ComponentPeer& peer, juce::Component& component, juce::Point<float> position)
+{
+    return peer.getComponent().getLocalPoint (&component, position);
+}
+
+juce::int64 nextEventTime()
+{
+    static juce::int64 last = 0;
+    last = std::max (juce::Time::currentTimeMillis(), last + 1);
+    return last;
+}
+
+} // namespace
+
+void pointerEvent (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers)
+{
+    auto& peer = peerShowing (component);
+
+    // The peer passes on only the buttons; the keys held are what the system last told. The buttons stay held
+    // afterwards, as after a real press, so that what the display reports meanwhile, such as the real pointer
+    // entering the window, does not let go of a button that the test holds.
+    const auto keysBefore = std::exchange (juce::ModifierKeys::currentModifiers, modifiers);
+    peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, inPeer (peer, component, position),
+                           modifiers, juce::MouseInputSource::defaultPressure,
+                           juce::MouseInputSource::defaultOrientation, nextEventTime());
+    juce::ModifierKeys::currentModifiers = keysBefore.withoutMouseButtons().withFlags (
+        modifiers.getRawFlags() & juce::ModifierKeys::allMouseButtonModifiers);
+}
+
+void pressOnScreen (juce::Component& component, juce::Point<float> position, juce::ModifierKeys keys,
+                    juce::Point<float> dragBy)
+{
+    constexpr int steps = 4;
+    const auto held = keys.withFlags (juce::ModifierKeys::leftButtonModifier);
+
+    pointerEvent (component, position, keys);
+    pointerEvent (component, position, held);
+
+    for (int step = 1; step <= steps && ! dragBy.isOrigin(); ++step)
+        pointerEvent (component, position + dragBy * ((float) step / steps), held);
+
+    pointerEvent (component, position + dragBy, keys);
+}
+
+void turnWheelOnScreen (juce::Component& component, juce::Point<float> position, float deltaY)
+{
+    auto& peer = peerShowing (component);
+    pointerEvent (component, position);
+
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = deltaY;
+    peer.handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, inPeer (peer, component, position),
+                           nextEventTime(), wheel);
+}
+
+juce::MouseCursor shownCursor()
+{
+    auto* under = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse();
+    return under == nullptr ? juce::MouseCursor() : under->getLookAndFeel().getMouseCursorFor (*under);
+}
+
 bool isDisplayed (const juce::Component& component)
 {
     const auto* parent = component.getParentComponent();

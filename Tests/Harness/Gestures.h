@@ -19,6 +19,22 @@ void drag (juce::Component& component, juce::Point<float> from, juce::Point<floa
 /** Clicks as a user would: the test fails if the button is hidden or disabled. Its handler has run on return. */
 void click (juce::Button& button);
 
+/** Input as the system delivers it to a window on the screen: through the peer of the component's window, so that
+    JUCE's own mouse handling runs and every listener hears it. The window is put on the desktop first if it is not
+    there yet. Each event is a little later than the one before, so none is taken for a repeat.
+*/
+void pointerEvent (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers = {});
+
+/** Moves there, presses, drags by the offset in a few steps and lets go, with the modifier keys held. */
+void pressOnScreen (juce::Component& component, juce::Point<float> position, juce::ModifierKeys keys = {},
+                    juce::Point<float> dragBy = {});
+
+/** One notch of a mouse wheel is 1/8 or so; up is positive. */
+void turnWheelOnScreen (juce::Component& component, juce::Point<float> position, float deltaY);
+
+/** The cursor that the window shows now, for the component under the pointer. */
+juce::MouseCursor shownCursor();
+
 /** True if the component and all its parents below the outermost are visible, and it has an area. */
 bool isDisplayed (const juce::Component& component);
 

@@ -66,8 +66,17 @@ void KnobWithMeter::paint (juce::Graphics& g)
 void KnobWithMeter::mouseDown (const juce::MouseEvent& event)
 {
     // Whatever the press changes first, such as the end of a preview, is what a drag starts from.
-    juce::NullCheckedInvocation::invoke (onPress);
+    juce::NullCheckedInvocation::invoke (onTouch);
     juce::Slider::mouseDown (event);
+}
+
+void KnobWithMeter::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    // The slider reads the value that it steps from before it tells anyone that a change begins.
+    if (isEnabled() && isScrollWheelEnabled())
+        juce::NullCheckedInvocation::invoke (onTouch);
+
+    juce::Slider::mouseWheelMove (event, wheel);
 }
 
 void KnobWithMeter::mouseDoubleClick (const juce::MouseEvent&)

@@ -27,11 +27,12 @@ public:
     void hideValueEditor();
     bool isEditingValue() const { return valueEditor.getParentComponent() == this; }
 
-    /** Called as a press begins, before the drag takes the value that it starts from. */
-    std::function<void()> onPress;
+    /** Called as a press or a wheel turn begins, before the knob reads the value that it changes. */
+    std::function<void()> onTouch;
 
     void paint (juce::Graphics& g) override;
     void mouseDown (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
 
     /** The knob draws its own value, so the slider's text box is never given a place. */

@@ -70,10 +70,12 @@ void EditorDialogs::closeLater (ModernMessageDialog* dialog)
 
     dialog->setVisible (false);
 
+    // By then a newer dialog may have replaced this one and been made at its address, so the dialog is held weakly.
     juce::MessageManager::callAsync (
-        [weak = self, dialog]
+        [weak = self, closing = juce::Component::SafePointer<ModernMessageDialog> (dialog)]
         {
-            if (auto* dialogs = weak.get(); dialogs != nullptr && dialogs->openDialog.get() == dialog)
+            if (auto* dialogs = weak.get();
+                dialogs != nullptr && closing != nullptr && dialogs->openDialog.get() == closing.getComponent())
                 dialogs->openDialog.reset();
         });
 }

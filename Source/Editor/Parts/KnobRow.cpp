@@ -119,9 +119,8 @@ void KnobRow::setUpKnob (Id id, juce::Component& editor)
     // A plain double-click opens the knob's value field, so the reset is on Alt.
     knob.setDoubleClickReturnValue (true, spec.altClickValue, juce::ModifierKeys::altModifier);
 
-    // The edit is told at the press, before the knob takes the value that a drag starts from, and again for a
-    // wheel turn, which has no press.
-    knob.onPress = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
+    // The edit is told at the press or the wheel turn, before the knob takes the value that it starts from.
+    knob.onTouch = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
     knob.onDragStart = [this]
     {
         isDragging = true;
@@ -149,7 +148,9 @@ void KnobRow::setUp (juce::Component& editor, juce::LookAndFeel& buttonLook)
     detectionSwitch.meterStyle = MeterStyle::detection;
     detectionSwitch.setValue (stepOfDetect (processor), juce::dontSendNotification);
     detectionSwitch.onValueChange = [this] { onDetectionSwitchChanged(); };
-    detectionSwitch.onPress = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
+    // Alt+click goes back to the first step, as the other knobs go back to their defaults.
+    detectionSwitch.setDoubleClickReturnValue (true, 1.0, juce::ModifierKeys::altModifier);
+    detectionSwitch.onTouch = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
     detectionSwitch.onDragStart = [this]
     {
         juce::NullCheckedInvocation::invoke (onEdit);

@@ -10,6 +10,7 @@ namespace
 {
 
 constexpr int top = 10, rowHeight = 15;
+constexpr int treeTop = 35, treeHeight = 300, treeMargin = 10;
 
 } // namespace
 
@@ -69,7 +70,7 @@ void PresetBar::build (juce::Component& editor, juce::LookAndFeel& look)
     newPresetNameEditor.setFont (juce::FontOptions (15.0f));
 }
 
-void PresetBar::layOut (int width, bool mini)
+void PresetBar::layOut (int width, int height, bool mini)
 {
     miniButton.setBounds (10, top, 50, rowHeight);
     undoButton.setBounds (65, top, 40, rowHeight);
@@ -80,7 +81,9 @@ void PresetBar::layOut (int width, bool mini)
     previousPresetButton.setBounds (340, top, 20, rowHeight);
     nextPresetButton.setBounds (360, top, 20, rowHeight);
     defaultPresetButton.setBounds (380, top, 80, rowHeight);
-    presetTree.setBounds (width - 220, 35, 200, 300);
+
+    // The tree scrolls, so a short window, such as the mini layout, only makes it shorter.
+    presetTree.setBounds (width - 220, treeTop, 200, std::clamp (height - treeTop - treeMargin, 0, treeHeight));
 
     if (mini)
         for (auto* component : widgets())

@@ -21,7 +21,7 @@ public:
     void build (juce::Component& editor, juce::LookAndFeel& look);
     bool isBuilt() const { return built; }
 
-    void layOut (int width, bool mini);
+    void layOut (int width, int height, bool mini);
 
     void applyLanguage (LanguageIndex language);
     void registerHints (HintRegistry& hints, LanguageIndex language);

@@ -104,6 +104,11 @@ void SidePanelWindows::toggleWindow (Window& window)
                 processor.windowAnalyser.set (panel->getAnalyser());
 
             window.popup = std::make_unique<SidePanelPopup> (window.title, panel.release());
+            window.popup->onClose = [&window]
+            {
+                window.isOpen = false;
+                window.button.setToggleState (false, juce::dontSendNotification);
+            };
             placeBesideEditor (*window.popup);
         }
 

@@ -9,7 +9,7 @@ namespace fendracor
 
 /** Where the side panel's sections show: in the full layout the editor's own panel, one section at a time; in the
     mini layout a small window for each of the three section buttons, made on first use. The section buttons show
-    what is open. Message thread.
+    what is open, also after a window has been closed by its own button. Message thread.
 */
 class SidePanelWindows
 {

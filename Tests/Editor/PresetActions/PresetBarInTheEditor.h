@@ -2,6 +2,7 @@
 
 #include "Editor/OpenEditor.h"
 #include "Editor/PresetActions/ParametersInForce.h"
+#include "Harness/Gestures.h"
 #include "Harness/PresetHome.h"
 
 // A shown editor on a processor with a library of the test's own, driven through its window's own mouse events.
@@ -28,20 +29,7 @@ struct PresetBarInTheEditor : testing::Test, PresetHome
     /** The same at a point in the component's own coordinates. */
     void pointerAt (juce::Component& component, juce::Point<int> position, juce::ModifierKeys buttons)
     {
-        if (! editor->isOnDesktop())
-        {
-            editor->addToDesktop (0);
-            editor->setVisible (true);
-        }
-
-        // As the system's own press does, so that what the display reports meanwhile, such as the real pointer
-        // entering the window, does not let go of a button that the test holds.
-        juce::ModifierKeys::currentModifiers =
-            juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
-
-        const auto at = editor->getLocalPoint (&component, position).toFloat();
-        editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons, 0.0f, 0.0f,
-                                             juce::Time::currentTimeMillis());
+        pointerEvent (component, position.toFloat(), buttons);
     }
 
     /** A press, a drag in a few steps if asked, and the release. With a pause, the button stays down that long

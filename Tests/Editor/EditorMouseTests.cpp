@@ -1,0 +1,207 @@
+#include "Editor/OpenEditor.h"
+#include "Editor/PresetActions/ParametersInForce.h"
+#include "Harness/Gestures.h"
+#include "Harness/PresetHome.h"
+#include "Presets/Snapshots.h"
+
+// The window as a user works it: every event comes through the window's peer, as the system delivers it.
+
+namespace fendracor
+{
+namespace
+{
+
+struct EditorMouse : testing::Test, PresetHome
+{
+    EditorMouse()
+    {
+        EXPECT_TRUE (pumpUntil ([&] { return editor->presetActions != nullptr; }));
+    }
+
+    /** The knobs are greyed out until BASIC is switched to ADVANCED. */
+    void bringKnobsToLife() { press (editor->modeButtons.basicButton); }
+
+    void press (juce::Component& component, juce::ModifierKeys keys = {})
+    {
+        pressOnScreen (component, component.getLocalBounds().getCentre().toFloat(), keys);
+    }
+
+    void setInForce (const Values& values)
+    {
+        for (const auto& [id, value] : values)
+            setParameterValueWithGesture (processor.parameters, id, value);
+
+        pumpMessages (120); // A refresh tick or two, so that the controls show it
+    }
+
+    void switchToMini()
+    {
+        press (editor->presetBar.miniButton);
+        ASSERT_EQ (editor->getHeight(), 180);
+    }
+
+    PresetPreview& preview() const { return editor->presetActions->preview; }
+    juce::TreeView& tree() const { return editor->presetBar.presetTree; }
+
+    PresetManager library { folders };
+    PluginProcessor processor { library };
+    OpenEditor editor { processor };
+};
+
+TEST_F (EditorMouse, AWheelTurnDuringAPreviewStepsFromTheValueInForce)
+{
+    const auto previewed = captureSnapshot (processor.parameters)
+                               .setProperty (ParamID::threshold, -44, nullptr)
+                               .setProperty (ParamID::detect, 5, nullptr);
+    ASSERT_TRUE (library.savePresetToFile ("Low Door", previewed, {}));
+    bringKnobsToLife();
+
+    struct Case
+    {
+        const char* control;
+        juce::Slider& slider;
+        const char* parameter;
+        float inForce, wheel, low, high; ///< The value that one notch gives lies within low..high
+    };
+
+    const std::vector<Case> cases {
+        { "THRESH", editor->knobRow.getKnob (KnobRow::threshold), ParamID::threshold, -24, 0.125f, -23.9f, -18 },
+        { "DETECT", editor->knobRow.detectionSwitch, ParamID::detect, 3, -0.125f, 2, 2 },
+    };
+
+    for (const auto& [control, slider, parameter, inForce, wheel, low, high] : cases)
+    {
+        SCOPED_TRACE (control);
+        setInForce ({ { parameter, inForce } });
+        press (editor->presetBar.defaultPresetButton);
+        ASSERT_TRUE (editor->presetActions->getTree()->isShowing());
+        ASSERT_TRUE (preview().enterPreviewMode ("Low Door"));
+        ASSERT_NE (slider.getValue(), inForce) << "the preview shows its own value";
+
+        turnWheelOnScreen (slider, slider.getLocalBounds().getCentre().toFloat(), wheel);
+
+        EXPECT_FALSE (preview().isPreviewMode());
+        const auto heard = getParameterValue (processor.parameters, parameter);
+        EXPECT_GE (heard, low);
+        EXPECT_LE (heard, high);
+        EXPECT_DOUBLE_EQ (slider.getValue(), heard);
+        press (editor->presetBar.defaultPresetButton); // Closes the tree
+    }
+}
+
+TEST_F (EditorMouse, AltClickSetsAControlToItsResetValue)
+{
+    bringKnobsToLife();
+    setInForce ({ { ParamID::detect, 4 }, { ParamID::threshold, -33 }, { ParamID::hold, 210 } });
+
+    struct Case
+    {
+        juce::Slider& control;
+        const char* parameter;
+        float reset;
+    };
+
+    for (const auto& [control, parameter, reset] :
+         { Case { editor->knobRow.detectionSwitch, ParamID::detect, 1 },
+           Case { editor->knobRow.getKnob (KnobRow::threshold), ParamID::threshold, -12 },
+           Case { editor->knobRow.getKnob (KnobRow::hold), ParamID::hold, 50 } })
+    {
+        press (control, juce::ModifierKeys::altModifier);
+        EXPECT_FLOAT_EQ (getParameterValue (processor.parameters, parameter), reset) << parameter;
+        EXPECT_DOUBLE_EQ (control.getValue(), reset) << parameter;
+    }
+
+    EXPECT_EQ (processor.currentDetectionMode.load(), 1);
+}
+
+TEST_F (EditorMouse, EveryRowOfThePresetTreeCanBeReachedInBothLayouts)
+{
+    // The only user preset is the last row.
+    ASSERT_TRUE (library.savePresetToFile ("Low Door", captureSnapshot (processor.parameters), {}));
+
+    for (const auto mini : { false, true })
+    {
+        SCOPED_TRACE (mini ? "mini" : "full");
+
+        if (mini)
+            switchToMini();
+
+        press (editor->presetBar.defaultPresetButton);
+        ASSERT_TRUE (tree().isShowing());
+        EXPECT_TRUE (editor->getLocalBounds().contains (tree().getBounds())) << tree().getBounds().toString();
+
+        for (int notch = 0; notch < 100; ++notch)
+            turnWheelOnScreen (tree(), tree().getLocalBounds().getCentre().toFloat(), -0.25f);
+
+        auto* last = tree().getRootItem();
+
+        while (last->getNumSubItems() > 0)
+            last = last->getSubItem (last->getNumSubItems() - 1);
+
+        const auto row = last->getItemPosition (true);
+        EXPECT_TRUE (tree().getLocalBounds().contains (row)) << row.toString();
+        EXPECT_TRUE (editor->getLocalBounds().contains (editor->getLocalArea (&tree(), row))) << row.toString();
+
+        pressOnScreen (tree(), row.getCentre().toFloat());
+        EXPECT_TRUE (preview().isPreviewMode());
+        EXPECT_EQ (preview().getPreviewPresetName(), "Low Door");
+
+        press (editor->presetBar.defaultPresetButton); // Closes the tree
+        EXPECT_FALSE (tree().isShowing());
+    }
+}
+
+TEST_F (EditorMouse, AWindowClosedByItsOwnButtonTurnsItsSectionButtonOff)
+{
+    switchToMini();
+    auto& buttons = editor->modeButtons;
+
+    for (const auto& [button, section] : { std::pair { &buttons.analyzerButton, SidePanelComponent::analyserSection },
+                                           std::pair { &buttons.sidechainButton, SidePanelComponent::sidechainSection },
+                                           std::pair { &buttons.utilityButton, SidePanelComponent::utilitySection } })
+    {
+        SCOPED_TRACE (button->getButtonText());
+        press (*button);
+        auto* window = editor->sidePanelWindows.getWindow (section);
+        ASSERT_NE (window, nullptr);
+        ASSERT_TRUE (window->isVisible());
+        ASSERT_TRUE (button->getToggleState());
+
+        press (buttonNamed (*window, juce::String::fromUTF8 ("\xc3\x97")));
+        EXPECT_FALSE (window->isVisible());
+        EXPECT_FALSE (button->getToggleState());
+
+        press (*button);
+        EXPECT_TRUE (window->isVisible());
+        EXPECT_TRUE (button->getToggleState());
+    }
+}
+
+TEST_F (EditorMouse, TheHandShowsOnlyOverThePaintedMakersName)
+{
+    // The name's place is known once the window has been painted.
+    const juce::Point<float> outside (-20.0f, -20.0f);
+    pointerEvent (*editor, outside);
+    pictureOf (*editor);
+    ASSERT_FALSE (editor->logoHotSpot.isEmpty());
+    const auto name = editor->logoHotSpot.getCentre();
+    const juce::Point<float> background (5.0f, 478.0f);
+    ASSERT_EQ (editor->getComponentAt (background), editor.get());
+    ASSERT_EQ (editor->getComponentAt (name), editor.get());
+
+    // Into the name from the background and out again, then into the window straight onto the name.
+
+    for (const auto& [to, hand] : { std::pair { background, false },
+                                    { name, true },
+                                    { background, false },
+                                    { outside, false },
+                                    { name, true },
+                                    { background, false } })
+    {
+        pointerEvent (*editor, to);
+        EXPECT_EQ (shownCursor() == juce::MouseCursor::PointingHandCursor, hand) << to.toString();
+    }
+}
+
+} // namespace
+} // namespace fendracor
