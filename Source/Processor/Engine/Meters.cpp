@@ -31,7 +31,11 @@ void Meters::followLevels (const KeyLevels& levels, const FaderTrack& fader, std
 
         key = std::max (level, decay * key);
         aGain = std::max (aGainPeaks[i], decay * aGain);
-        output = fader.gain[i] > closedGain ? std::max (outputPeaks[i], decay * output) : closedDecay * output;
+
+        // The meter shows what is heard, which a closed fader does not silence when bypassed, when the range
+        // leaves some of the signal, or while the ambience rings on. Only silence behind it drops it at once.
+        const auto dropsAtOnce = fader.gain[i] <= closedGain && ! (outputPeaks[i] > 0.0f);
+        output = std::max (outputPeaks[i], (dropsAtOnce ? closedDecay : decay) * output);
 
         if (level > heldPeak)
         {
