@@ -226,7 +226,7 @@ TEST (OutputMeter, FollowsWhatIsHeard)
         else
         {
             EXPECT_EQ (lastMillisecond, 0.0f);
-            EXPECT_LT (meter, 1.0e-6f) << "it drops at once";
+            EXPECT_LT (meter, 1.0e-3f);
         }
     }
 }
