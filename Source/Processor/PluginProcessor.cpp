@@ -1,6 +1,7 @@
 #include "Processor/PluginProcessor.h"
 
 #include "Presets/PresetManager.h"
+#include "Processor/Engine/Ambience.h"
 #include "Processor/Engine/GateEngine.h"
 #include "Processor/PluginState.h"
 #include "Processor/PresetApplication.h"
@@ -104,6 +105,16 @@ bool PluginProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
 
     return main == layout.getMainOutputChannelSet() && isMonoOrStereo (main)
            && (sidechain.isDisabled() || isMonoOrStereo (sidechain));
+}
+
+// A host reads the tail when it activates the plug-in and cannot be told of a change in between: VST3 has no
+// word for it, and JUCE's wrapper asks a host to activate again only when the latency changes. So the figure
+// holds for every room that the window offers, whether the ambience is on or not; only a saved state can ask for
+// a larger room. The layout, which shortens the tail, changes only while the plug-in is inactive.
+double PluginProcessor::getTailLengthSeconds() const
+{
+    return Ambience::getTailSeconds (std::max (ambienceMode.load(), AmbienceMode::mediumRoom),
+                                     getMainBusNumOutputChannels());
 }
 
 juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const

@@ -43,7 +43,7 @@ public:
     const juce::String getName() const override { return JucePlugin_Name; }
     bool acceptsMidi() const override { return false; }
     bool producesMidi() const override { return false; }
-    double getTailLengthSeconds() const override { return 0.0; }
+    double getTailLengthSeconds() const override;
     bool supportsDoublePrecisionProcessing() const override { return true; }
     bool isBusesLayoutSupported (const BusesLayout& layout) const override;
     juce::AudioProcessorParameter* getBypassParameter() const override;

@@ -2,6 +2,7 @@
 
 #include "Presets/PresetManager.h"
 #include "Processor/PluginProcessor.h"
+#include "Support/SafeRead.h"
 
 namespace fendracor
 {
@@ -34,7 +35,7 @@ int readInteger (const juce::var& value, int fallback)
 
 void applyViewSettings (PluginProcessor& processor, const juce::ValueTree& preset)
 {
-    const auto readSwitch = [&] (const char* key, bool fallback) -> bool { return preset.getProperty (key, fallback); };
+    const auto readSwitch = [&] (const char* key, bool fallback) { return readFlag (preset[key], fallback); };
 
     processor.faderIsAdvanced = readSwitch ("faderIsAdvanced", false);
     processor.envButtonState = readSwitch ("envButtonState", true);
@@ -46,11 +47,11 @@ void applyViewSettings (PluginProcessor& processor, const juce::ValueTree& prese
 /** A preset that names no source leaves the one in use: with none at all the gate would never open. */
 void applyKeySource (PluginProcessor& processor, const juce::ValueTree& preset)
 {
-    if (preset["selfKeySolo"])
+    if (readFlag (preset["selfKeySolo"], false))
         processor.selectSidechainSource (SidechainSource::self);
-    else if (preset["extKeySolo"])
+    else if (readFlag (preset["extKeySolo"], false))
         processor.selectSidechainSource (SidechainSource::ext);
-    else if (preset["busKeySolo"])
+    else if (readFlag (preset["busKeySolo"], false))
         processor.selectSidechainSource (SidechainSource::bus);
 }
 
@@ -58,7 +59,8 @@ void applyPreset (PluginProcessor& processor, const juce::String& name, const ju
 {
     applyCoreKeys (processor.parameters, preset, userPresetDefaults);
     applyNumbers (processor.parameters, preset, keyFilterDefaults);
-    setParameterIfChanged (processor.parameters, ParamID::bypass, preset[ParamID::bypass] ? 1.0f : 0.0f);
+    setParameterIfChanged (processor.parameters, ParamID::bypass,
+                           readFlag (preset[ParamID::bypass], false) ? 1.0f : 0.0f);
     processor.currentDetectionMode = readInteger (preset[ParamID::detect], 0);
     applyViewSettings (processor, preset);
     applyKeySource (processor, preset);

@@ -200,4 +200,17 @@ std::optional<double> readNumber (const juce::String& text)
     return number;
 }
 
+bool readFlag (const juce::var& value, bool fallback)
+{
+    if (value.isVoid())
+        return fallback;
+
+    if (! value.isString())
+        return (bool) value;
+
+    const auto text = value.toString().trim();
+    return text.equalsIgnoreCase ("true") || text.equalsIgnoreCase ("yes")
+           || std::abs (readNumber (text).value_or (0.0)) >= 1.0;
+}
+
 } // namespace fendracor

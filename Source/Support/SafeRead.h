@@ -41,4 +41,10 @@ std::optional<juce::var> parseJsonSafely (std::string_view utf8);
 */
 std::optional<double> readNumber (const juce::String& text);
 
+/** A flag as juce::var converts one, but with a number in a text read by readNumber: JUCE's integer parser
+    wraps "4294967296" to off and is undefined on "-2147483648". As there, a text is on if it says "true" or "yes",
+    or if its number's whole part is not 0. A missing value is the fallback.
+*/
+bool readFlag (const juce::var& value, bool fallback);
+
 } // namespace fendracor

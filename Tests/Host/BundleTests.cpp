@@ -81,6 +81,19 @@ TEST (Bundle, ASecondInstanceSoundsTheSameFromTheSavedState)
     EXPECT_TRUE (reopened.render().samples == heard.samples);
 }
 
+TEST (Bundle, TellsTheHostTheSameTailAtEveryRate)
+{
+    for (const auto rate : { 44100.0, 96000.0 })
+    {
+        HostedPlugin plugin ({ { 2, 4800 }, rate });
+        plugin.activate();
+        const auto tail = plugin.getInstance().getTailLengthSeconds();
+
+        EXPECT_GT (tail, 0.0) << rate;
+        EXPECT_NEAR (tail, Rig (rate).processor.getTailLengthSeconds(), 1.0 / rate) << "in whole samples";
+    }
+}
+
 TEST (Bundle, ListsTheFactoryPresetsAsPrograms)
 {
     const HostedPlugin plugin (bleedThenHit);

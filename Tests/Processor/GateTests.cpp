@@ -178,6 +178,59 @@ TEST_F (Gate, WithTheMainOutputOffOnlyTheAmbienceTailIsHeard)
     EXPECT_EQ (tailAfterMuting(), 0.0f);
 }
 
+TEST (OutputMeter, FollowsWhatIsHeard)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<const char*, float>> parameters;
+        int ambienceMode;
+        Signal input;
+        bool heard;
+    } cases[] {
+        { "bypassed below the threshold", { { bypass, 1 }, { range, -60 } }, 0, tone (440, quiet, 200 * ms), true },
+        { "the ambience after the gate closed",
+          { { range, -75 } },
+          2,
+          tone (440, loud, 100 * ms) + steady (0, 100 * ms),
+          true },
+        { "silence behind a closed gate",
+          { { range, -75 } },
+          0,
+          tone (440, loud, 100 * ms) + steady (0, 250 * ms),
+          false },
+    };
+
+    for (const auto& [name, parameters, ambienceMode, input, heard] : cases)
+    {
+        SCOPED_TRACE (name);
+        Rig rig;
+        rig.set ({ { threshold, -20 }, { hold, 0 }, { release, 10 } });
+
+        for (const auto& [id, value] : parameters)
+            rig.set (id, value);
+
+        rig.change ({ .ambienceMode = ambienceMode, .ambienceWetLevel = 1.0f });
+        const auto output = rig.play (input);
+        const auto lastMillisecond = peakOf (output, output.size() - ms);
+        const auto meter = rig.processor.outputLevelMeter.load();
+
+        ASSERT_LT (rig.processor.currentFaderGain, 0.001f + 1.0e-6f) << "the fader is closed";
+
+        if (heard)
+        {
+            EXPECT_GT (lastMillisecond, 1.0e-3f);
+            EXPECT_GT (meter, 0.9f * lastMillisecond);
+            EXPECT_LT (meter, 1.2f * peakOf (output, output.size() - 20 * ms));
+        }
+        else
+        {
+            EXPECT_EQ (lastMillisecond, 0.0f);
+            EXPECT_LT (meter, 1.0e-3f);
+        }
+    }
+}
+
 TEST_F (Gate, TimesAStretchOverTheThresholdOnceItHasEnded)
 {
     rig.play (steady (quiet, 100) + steady (loud, 4800));

@@ -172,7 +172,7 @@ private:
     void meter (float level, float levelDb, float input, float outputPeak)
     {
         keyMeter = std::max (level, 0.999f * keyMeter);
-        outputMeter = gain > 0.001f ? std::max (outputPeak, 0.999f * outputMeter) : 0.95f * outputMeter;
+        outputMeter = std::max (outputPeak, 0.999f * outputMeter);
         aGainMeter = std::max (gain >= 1 ? std::abs (gainOf (s.actGain) * input) : 0, 0.999f * aGainMeter);
         hysteresisPosition =
             s.hysteresis < -0.001f ? std::clamp ((levelDb - closeDb()) / -s.hysteresis, 0.0f, 1.0f) : 0;

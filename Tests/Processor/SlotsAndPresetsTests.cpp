@@ -158,6 +158,31 @@ TEST_F (SlotsAndPresets, ReverseIsReadByItsType)
     }
 }
 
+TEST_F (SlotsAndPresets, OnOffKeysReadTheirWholeNumber)
+{
+    const std::pair<const char*, bool> cases[] { { "4294967296", true }, { "-2147483648", true }, { "1e12", true },
+                                                 { " 2 ", true },        { "0.9", false },        { "-0", false },
+                                                 { "Yes", true },        { "on", false },         { "", false } };
+
+    for (const auto& [text, on] : cases)
+    {
+        SCOPED_TRACE (text);
+        processor.resetSidechainToSelf();
+        withStored (juce::String ("bypass='%' envButtonState='%' faderButtonState='%' faderIsAdvanced='%' "
+                                  "sidechainSoloMode='%' extKeySolo='%'")
+                        .replace ("%", text)
+                        .toStdString())
+            .loadPreset ("Stored");
+
+        expectValues (processor, { { "bypass", on ? 1.0f : 0.0f } });
+        EXPECT_EQ (processor.sidechainSourceIndex, on ? SidechainSource::ext : SidechainSource::self);
+
+        for (const auto* flag : { &processor.envButtonState, &processor.faderButtonState, &processor.faderIsAdvanced,
+                                  &processor.sidechainSoloMode })
+            EXPECT_EQ (flag->load(), on);
+    }
+}
+
 TEST_F (SlotsAndPresets, TheKeySourceChangesOnlyIfThePresetNamesOne)
 {
     const std::pair<const char*, int> steps[] { { "", SidechainSource::self },

@@ -14,7 +14,7 @@ struct Target
 {
     const char* id = nullptr;
     float unitsPerPixel = 0.0f;
-    float ceiling = std::numeric_limits<float>::max(); ///< Where a drag stops short of the parameter's own end
+    float ceiling = std::numeric_limits<float>::max(); ///< Where a rise stops short of the parameter's own end
 };
 
 constexpr Target threshold { ParamID::threshold, -1.5f }, range { ParamID::range, -1.5f };
@@ -88,9 +88,13 @@ void PointDrag::adjustParameterFromDrag (Axis axis, juce::Point<int> step)
     const auto& [id, unitsPerPixel, ceiling] =
         axis == Axis::horizontal ? handles[point].horizontal : handles[point].vertical;
 
-    if (id != nullptr)
-        setParameterFromDrag (
-            id, std::min (getParameterValue (parameters, id) + unitsPerPixel * accelerate ((float) pixels), ceiling));
+    if (id == nullptr)
+        return;
+
+    // The ceiling stops a rise; a value that the host or a knob set above it stays there, or comes down.
+    const auto inForce = getParameterValue (parameters, id);
+    const auto moved = inForce + unitsPerPixel * accelerate ((float) pixels);
+    setParameterFromDrag (id, moved > inForce ? std::min (moved, std::max (inForce, ceiling)) : moved);
 }
 
 void PointDrag::setParameterFromDrag (const char* id, float value)

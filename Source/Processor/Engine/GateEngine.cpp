@@ -6,6 +6,7 @@ namespace fendracor
 void GateEngine::prepare (double sampleRate, float rangeDb)
 {
     std::apply ([&] (auto&... path) { (path.detector.prepare (sampleRate), ...); }, paths);
+    ambience.prepare (sampleRate);
     meters.reset();
     restAt (toGain (rangeDb));
 }

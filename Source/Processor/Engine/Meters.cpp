@@ -15,9 +15,9 @@ void Meters::reset()
     statisticsSampleCounter = overThresholdStartSample = 0;
 }
 
-void Meters::followLevels (const KeyLevels& levels, const FaderTrack& fader, std::size_t size)
+void Meters::followLevels (const KeyLevels& levels, std::size_t size)
 {
-    constexpr float decay = 0.999f, closedDecay = 0.95f, heldPeakDecay = 0.9999f, closedGain = 0.001f;
+    constexpr float decay = 0.999f, heldPeakDecay = 0.9999f;
     constexpr int heldPeakSamples = 14400;
 
     float key = readings.keyLevelMeter, output = readings.outputLevelMeter, aGain = readings.aGainLevelMeter;
@@ -31,7 +31,7 @@ void Meters::followLevels (const KeyLevels& levels, const FaderTrack& fader, std
 
         key = std::max (level, decay * key);
         aGain = std::max (aGainPeaks[i], decay * aGain);
-        output = fader.gain[i] > closedGain ? std::max (outputPeaks[i], decay * output) : closedDecay * output;
+        output = std::max (outputPeaks[i], decay * output);
 
         if (level > heldPeak)
         {

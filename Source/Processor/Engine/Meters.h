@@ -32,13 +32,16 @@ public:
             aGainPeaks[i] = std::abs ((fader.gain[i] >= 1.0f ? aGain : 0.0f) * (float) firstInputChannel[i]);
         }
 
-        followLevels (levels, fader, output.size);
+        followLevels (levels, output.size);
         timeStretchesOverThreshold (levels, output.size, settings);
         placeInHysteresisBand (levels.afterInputGain[output.size - 1], settings);
     }
 
 private:
-    void followLevels (const KeyLevels& levels, const FaderTrack& fader, std::size_t size);
+    /** The output meter follows what is heard, whatever the fader: a closed one does not silence the bypass,
+        what the range leaves or the ambience's tail.
+    */
+    void followLevels (const KeyLevels& levels, std::size_t size);
     void timeStretchesOverThreshold (const KeyLevels& levels, std::size_t size, const BlockSettings& settings);
     void placeInHysteresisBand (float level, const BlockSettings& settings);
 

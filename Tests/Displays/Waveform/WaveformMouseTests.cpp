@@ -99,6 +99,71 @@ TEST_F (WaveformFocus, EachPointMovesItsOwnParameters)
     }
 }
 
+/** Focus mode on a window of its own, which the pointer reaches as the system's events do. */
+struct ShownWaveformFocus : WaveformFocus
+{
+    ShownWaveformFocus()
+    {
+        waveform->addToDesktop (0);
+        waveform->setVisible (true);
+    }
+
+    void pointerAt (Point position, juce::ModifierKeys buttons = {})
+    {
+        waveform->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons, 0.0f,
+                                               0.0f, juce::Time::currentTimeMillis());
+    }
+
+    void dragBy (Point from, Point step)
+    {
+        pointerAt (from);
+        pointerAt (from, juce::ModifierKeys::leftButtonModifier);
+        pointerAt (from + step, juce::ModifierKeys::leftButtonModifier);
+        pointerAt (from + step);
+    }
+
+    /** The centre of the points drawn right of a column. */
+    Point pointsRightOf (int column)
+    {
+        const auto image = picture();
+        juce::Point<int> sum;
+        int count = 0;
+
+        for (int x = column; x < image.getWidth(); ++x)
+            for (int y = 0; y < image.getHeight(); ++y)
+                if (image.getPixelAt (x, y).getARGB() == 0xfffff8e1)
+                {
+                    sum += { x, y };
+                    ++count;
+                }
+
+        return count > 0 ? sum.toFloat() / (float) count : Point();
+    }
+};
+
+TEST_F (ShownWaveformFocus, ADragMovesTheReleaseFromTheValueInForce)
+{
+    const struct
+    {
+        float release, step, expected;
+    } cases[] {
+        { 1200, -1, 1194.95f }, { 1200, 1, 1200 }, { 1200, 40, 1200 }, { 1500, -2, 1489.8f }, { 990, 5, 1000 }
+    };
+
+    for (const auto& [release, step, expected] : cases)
+    {
+        SCOPED_TRACE (juce::String (release) + " by " + juce::String (step));
+        set (ParamID::release, release);
+
+        // Beyond the window, both release points wait at its right edge.
+        const auto releasePoints = pointsRightOf (900);
+        ASSERT_GT (releasePoints.x, 900.0f);
+
+        dragBy (releasePoints, { step, 0 });
+        expectOnlyChanges ({ { ParamID::release, expected } });
+    }
+}
+
 TEST_F (WaveformFocus, ADragDuringPlaybackIsOneGesture)
 {
     const HostEar host (processor);
