@@ -86,8 +86,9 @@ void paintReverseCaption (juce::Graphics& g, const WaveformScene& scene)
 
 } // namespace
 
-void paintLevelScale (juce::Graphics& g, const WaveformScene& scene)
+juce::Range<float> paintLevelScale (juce::Graphics& g, const WaveformScene& scene)
 {
+    constexpr float labelOffset = 60.0f, labelWidth = 40.0f, tickLength = 15.0f, lineWidth = 1.0f;
     const auto x = scene.getReferenceX();
 
     g.setColour (scaleLineColour);
@@ -99,9 +100,13 @@ void paintLevelScale (juce::Graphics& g, const WaveformScene& scene)
     for (const auto db : { -60, -40, -20, 0 })
     {
         const auto y = scene.height * (float) db / lowestLabelDb;
-        g.drawLine (x - 15.0f, y, x, y);
-        g.drawText (juce::String (db) + "dB", (int) (x - 60.0f), (int) (y - 1.0f), 40, 16, juce::Justification::right);
+        g.drawLine (x - tickLength, y, x, y);
+        g.drawText (juce::String (db) + "dB", (int) (x - labelOffset), (int) (y - 1.0f), (int) labelWidth, 16,
+                    juce::Justification::right);
     }
+
+    // The labels' boxes start at whole points, up to one before their offset.
+    return { x - labelOffset - 1.0f, x + lineWidth };
 }
 
 void paintMarkings (juce::Graphics& g, const WaveformScene& scene)

@@ -47,129 +47,166 @@ public:
         }
     }
 
-    /** Adds the opacity of the row that ends at that height: full inside the stroke, the fill's below it. */
-    void addOpacity (float rowBottom, float weight, Row& opacity) const
-    {
-        const auto shareBelow = [=] (float edge) { return std::min (std::max (rowBottom - edge, 0.0f), 1.0f); };
-
-        for (std::size_t x = 0; x < opacity.size(); ++x)
-            opacity[x] += weight * (shareBelow (top[x]) - (1.0f - TraceShape::fillAlpha) * shareBelow (bottom[x]));
-    }
+    Row top, bottom;
 
 private:
-    Row top, bottom;
     float offset;
 };
 
-/** A shape in the pixels of the layer. */
+/** What a stack of shapes does to a pixel: it keeps this much of what lies beneath, and adds this colour. */
+struct Cover
+{
+    bool isClear() const { return juce::exactlyEqual (keep, 1.0f); }
+
+    juce::PixelRGB over (juce::PixelRGB beneath) const
+    {
+        const auto channel = [this] (juce::uint8 below, float added)
+        { return (juce::uint8) std::min (255.0f, (float) below * keep + added + 0.5f); };
+
+        juce::PixelRGB pixel;
+        pixel.setARGB (255, channel (beneath.getRed(), red), channel (beneath.getGreen(), green),
+                       channel (beneath.getBlue(), blue));
+        return pixel;
+    }
+
+    float keep = 1.0f, red = 0.0f, green = 0.0f, blue = 0.0f;
+};
+
+/** A shape in the pixels of the picture. */
 class ScannedShape
 {
 public:
-    ScannedShape (const TraceShape& shape, float scale, juce::Rectangle<int> pixels)
-        : colour { 255.0f, (float) shape.colour.getRed(), (float) shape.colour.getGreen(),
-                   (float) shape.colour.getBlue() },
-          sections { CrossSections ((std::size_t) pixels.getWidth(), 0.25f),
-                     CrossSections ((std::size_t) pixels.getWidth(), 0.75f) }
+    ScannedShape (const TraceShape& shape, float scale, int width, int height)
+        : colour (shape.colour),
+          sections { CrossSections ((std::size_t) width, 0.25f), CrossSections ((std::size_t) width, 0.75f) }
     {
         const auto radius = 0.5f * shape.thickness * scale;
-        highest = baseline = (float) pixels.getHeight() - radius;
+        baseline = (float) height - radius;
 
         for (std::size_t i = 1; i < shape.points.size(); ++i)
-        {
-            highest = std::min (highest, shape.points[i].y * scale - radius);
-
             for (auto& section : sections)
                 section.addSegment (shape.points[i - 1] * scale, shape.points[i] * scale, radius);
+    }
+
+    /** The heights in the column at which the opacity changes. */
+    template <typename Add>
+    void forEachEdge (std::size_t x, Add&& add) const
+    {
+        add (baseline);
+
+        for (const auto& section : sections)
+        {
+            add (section.top[x]);
+            add (section.bottom[x]);
         }
     }
 
-    bool reachesRow (int y) const { return (float) (y + 1) > highest; }
-
-    /** Lays one row of the shape over premultiplied alpha, red, green and blue. */
-    void blendRow (int y, std::array<Row, 4>& channels, Row& opacity) const
+    /** Lays the shape's part of the row that ends at that height over the cover: full inside the stroke, the
+        fill's below it.
+    */
+    void cover (std::size_t x, float rowBottom, Cover& cover) const
     {
+        const auto shareBelow = [=] (float edge) { return std::min (std::max (rowBottom - edge, 0.0f), 1.0f); };
+
         // The outline is closed along the bottom edge.
-        const auto rowBottom = (float) (y + 1);
-        const auto closingLine = std::clamp (rowBottom - baseline, 0.0f, 1.0f);
-        std::ranges::fill (opacity, closingLine);
+        const auto closingLine = shareBelow (baseline);
+        auto opacity = 0.0f;
 
         for (const auto& section : sections)
-            section.addOpacity (rowBottom, (1.0f - closingLine) / (float) sections.size(), opacity);
+            opacity += shareBelow (section.top[x]) - (1.0f - TraceShape::fillAlpha) * shareBelow (section.bottom[x]);
 
-        for (std::size_t channel = 0; channel < channels.size(); ++channel)
-        {
-            auto& row = channels[channel];
-            const auto value = colour[channel];
+        opacity = closingLine + (1.0f - closingLine) * opacity / (float) sections.size();
 
-            for (std::size_t x = 0; x < row.size(); ++x)
-                row[x] += (value - row[x]) * opacity[x];
-        }
+        cover.keep *= 1.0f - opacity;
+        cover.red += ((float) colour.getRed() - cover.red) * opacity;
+        cover.green += ((float) colour.getGreen() - cover.green) * opacity;
+        cover.blue += ((float) colour.getBlue() - cover.blue) * opacity;
     }
 
 private:
-    std::array<float, 4> colour;
+    juce::Colour colour;
     std::array<CrossSections, 2> sections; ///< Two to a column, which smooths steep lines
-    float highest = 0.0f, baseline = 0.0f;
+    float baseline = 0.0f;
 };
 
-void render (const std::vector<ScannedShape>& shapes, juce::Image& image)
+/** Draws one column in stretches of rows that every shape covers alike. */
+class ColumnPainter
 {
-    const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
-    const auto width = (std::size_t) bitmap.width;
-
-    std::array<Row, 4> channels;
-    Row opacity (width);
-
-    for (int y = 0; y < bitmap.height; ++y)
+public:
+    ColumnPainter (const std::vector<ScannedShape>& shapesToPaint, const juce::Image::BitmapData& pixels)
+        : shapes (shapesToPaint), bitmap (pixels)
     {
-        auto* pixels = reinterpret_cast<juce::uint32*> (bitmap.getLinePointer (y));
+    }
 
-        if (std::ranges::none_of (shapes, [y] (const auto& shape) { return shape.reachesRow (y); }))
-        {
-            juce::zeromem (pixels, width * sizeof (*pixels));
-            continue;
-        }
+    void paint (int x, bool overBackdrop)
+    {
+        const auto column = (std::size_t) x;
+        rows.clear();
+        rows.push_back (0);
+        rows.push_back (bitmap.height);
 
-        for (auto& channel : channels)
-            channel.assign (width, 0.0f);
+        // A row in which an edge lies has its own opacity; the rows between two such rows share theirs.
+        for (const auto& shape : shapes)
+            shape.forEachEdge (column,
+                               [this] (float edge)
+                               {
+                                   const auto row = std::clamp (edge, 0.0f, (float) bitmap.height);
+                                   rows.push_back ((int) std::floor (row));
+                                   rows.push_back ((int) std::ceil (row));
+                               });
+
+        std::ranges::sort (rows);
+
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+            if (rows[i] < rows[i + 1])
+                paintRows (x, rows[i], rows[i + 1], overBackdrop);
+    }
+
+private:
+    void paintRows (int x, int firstRow, int endRow, bool overBackdrop)
+    {
+        Cover cover;
 
         for (const auto& shape : shapes)
-            if (shape.reachesRow (y))
-                shape.blendRow (y, channels, opacity);
+            shape.cover ((std::size_t) x, (float) (firstRow + 1), cover);
 
-        const auto& [alpha, red, green, blue] = channels;
-        const auto toByte = [] (float value) { return (juce::uint32) (int) (value + 0.5f); };
+        if (cover.isClear())
+            return;
 
-        for (std::size_t x = 0; x < width; ++x)
-            pixels[x] = toByte (alpha[x]) << 24 | toByte (red[x]) << 16 | toByte (green[x]) << 8 | toByte (blue[x]);
+        const auto onBlack = cover.over ({});
+
+        for (auto y = firstRow; y < endRow; ++y)
+        {
+            auto* pixel = reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y));
+            *pixel = overBackdrop ? cover.over (*pixel) : onBlack;
+        }
     }
-}
+
+    const std::vector<ScannedShape>& shapes;
+    const juce::Image::BitmapData& bitmap;
+    std::vector<int> rows;
+};
 
 } // namespace
 
-void TraceRenderer::paint (juce::Graphics& g, const std::vector<TraceShape>& shapes, float width, float height)
+void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
+                           juce::Range<int> backdropColumns)
 {
-    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    const juce::Rectangle pixels (juce::roundToInt (width * scale), juce::roundToInt (height * scale));
+    jassert (picture.getFormat() == juce::Image::RGB);
 
-    if (shapes.empty() || pixels.isEmpty())
+    if (shapes.empty() || picture.isNull())
         return;
 
-    if (layer.getBounds() != pixels)
-        layer =
-            juce::Image (juce::Image::ARGB, pixels.getWidth(), pixels.getHeight(), false, juce::SoftwareImageType());
-
+    const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
     std::vector<ScannedShape> scanned;
 
     for (const auto& shape : shapes)
-        scanned.emplace_back (shape, scale, pixels);
+        scanned.emplace_back (shape, pixelsPerPoint, bitmap.width, bitmap.height);
 
-    render (scanned, layer);
+    ColumnPainter painter (scanned, bitmap);
 
-    const juce::Graphics::ScopedSaveState state (g);
-    g.setOpacity (1.0f);
-    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-    g.drawImage (layer, { width, height });
+    for (int x = 0; x < bitmap.width; ++x)
+        painter.paint (x, backdropColumns.contains (x));
 }
 
 } // namespace fendracor

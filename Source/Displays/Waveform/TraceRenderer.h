@@ -15,18 +15,19 @@ struct TraceShape
     float thickness;
 };
 
-/** Fills and outlines signal traces. Audio makes a line of thousands of tall zigzags, which takes several frames
-    to stroke as a juce::Path. But such a line crosses each column of pixels in one piece, and drawn column by
-    column it costs the same whatever the signal. Message thread.
+/** Fills and outlines signal traces on an opaque picture. Audio makes a line of thousands of tall zigzags, which
+    takes several frames to stroke as a juce::Path. But such a line crosses each column of pixels in one piece, so
+    down a column each shape is clear, then solid, then filled, with a few rows of soft edges in between. Each
+    column is drawn in those stretches, which costs about as much as writing its pixels. Message thread.
 */
 class TraceRenderer
 {
 public:
-    /** Later shapes cover earlier ones. The area begins at the origin. */
-    void paint (juce::Graphics& g, const std::vector<TraceShape>& shapes, float width, float height);
-
-private:
-    juce::Image layer;
+    /** Lays the shapes over the picture, later ones over earlier ones. The shapes are in points, with the given
+        number of pixels to a point. Outside the backdrop's columns the picture must be plain black.
+    */
+    static void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
+                       juce::Range<int> backdropColumns);
 };
 
 } // namespace fendracor

@@ -26,7 +26,6 @@ WaveformComponent::WaveformComponent (PluginProcessor& processorToShow)
     history.setSampleRate (hostSampleRate);
 
     setOpaque (true);
-    setBufferedToImage (true);
     startTimer (stoppedIntervalMs);
 }
 
@@ -194,11 +193,10 @@ void WaveformComponent::refresh()
         return;
 
     shownScene = scene;
+    pictureIsStale = true;
 
     if (isShowing())
         repaint();
-    else if (auto* picture = getCachedComponentImage())
-        picture->invalidateAll();
 }
 
 WaveformScene WaveformComponent::getScene() const
@@ -222,19 +220,49 @@ WaveformScene WaveformComponent::getScene() const
 
 void WaveformComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::black);
+    const auto scene = getScene();
 
-    if (const auto scene = getScene(); scene.width >= 1.0f && scene.height >= 1.0f)
-        guarded (silently(), [&] { paintScene (g, scene); });
+    if (scene.width < 1.0f || scene.height < 1.0f)
+    {
+        g.fillAll (juce::Colours::black);
+        return;
+    }
+
+    const auto pixelsPerPoint = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const juce::Rectangle<int> pixels (juce::roundToInt (scene.width * pixelsPerPoint),
+                                       juce::roundToInt (scene.height * pixelsPerPoint));
+
+    if (std::exchange (pictureIsStale, false) || scene != pictureScene || picture.getBounds() != pixels)
+    {
+        if (picture.getBounds() != pixels)
+            picture =
+                juce::Image (juce::Image::RGB, pixels.getWidth(), pixels.getHeight(), false, juce::SoftwareImageType());
+
+        pictureScene = scene;
+        drawPicture (scene, pixelsPerPoint);
+    }
+
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+    g.drawImage (picture, { scene.width, scene.height });
 }
 
-void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scene)
+void WaveformComponent::drawPicture (const WaveformScene& scene, float pixelsPerPoint)
+{
+    juce::Graphics g (picture);
+    g.addTransform (juce::AffineTransform::scale (pixelsPerPoint));
+    g.fillAll (juce::Colours::black);
+    guarded (silently(), [&] { paintScene (g, scene, pixelsPerPoint); });
+}
+
+void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scene, float pixelsPerPoint)
 {
     const auto samples = WaveformSamples::from (history, scene);
     const FaderTrace faderTrace (scene, samples);
 
-    paintLevelScale (g, scene);
-    renderer.paint (g, makeSignalTraces (scene, samples), scene.width, scene.height);
+    const auto scale = paintLevelScale (g, scene);
+    const juce::Range backdrop ((int) std::floor (scale.getStart() * pixelsPerPoint),
+                                (int) std::ceil (scale.getEnd() * pixelsPerPoint));
+    TraceRenderer::paint (picture, makeSignalTraces (scene, samples), pixelsPerPoint, backdrop);
     faderTrace.paint (g);
     paintMarkings (g, scene);
 

@@ -81,7 +81,8 @@ private:
     void refresh();
 
     WaveformScene getScene() const;
-    void paintScene (juce::Graphics& g, const WaveformScene& scene);
+    void drawPicture (const WaveformScene& scene, float pixelsPerPoint);
+    void paintScene (juce::Graphics& g, const WaveformScene& scene, float pixelsPerPoint);
     void buildControlPoints (const WaveformScene& scene, const FaderTrace& faderTrace);
 
     void scrub (int pixels);
@@ -96,11 +97,15 @@ private:
     /** How much audio is kept. The fader trace is scaled by another window, the processor's. */
     std::atomic<int> displayTimeWindowMs { 500 };
 
-    TraceRenderer renderer;
     VertexDensityMode densityMode = VertexDensityMode::Low;
     float traceOpacity = 1.0f;
     WaveformScene shownScene;
     std::atomic<bool> needsRepaint { true };
+
+    /** What paint() copies: opaque, so that the copy is cheap, and drawn again only once something has changed. */
+    juce::Image picture;
+    WaveformScene pictureScene;
+    bool pictureIsStale = true;
 
     ControlPoints controlPoints;
     GateShape pointParameters;

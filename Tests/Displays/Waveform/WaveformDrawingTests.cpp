@@ -233,28 +233,21 @@ TEST (TraceRenderer, DrawsWhatAFilledAndStrokedPathWould)
         path.lineTo (point);
 
     path.closeSubPath();
-    TraceRenderer renderer;
 
     for (const auto scale : { 1.0f, 1.5f, 2.0f })
     {
-        const auto draw = [&] (const std::function<void (juce::Graphics&)>& paint)
-        {
-            juce::Image image (juce::Image::RGB, (int) (width * scale), (int) (height * scale), true);
-            juce::Graphics g (image);
-            g.addTransform (juce::AffineTransform::scale (scale));
-            paint (g);
-            return image;
-        };
+        juce::Image actual (juce::Image::RGB, (int) (width * scale), (int) (height * scale), true);
+        auto expected = actual.createCopy();
+        TraceRenderer::paint (actual, { shape }, scale, {});
 
-        const auto actual = draw ([&] (auto& g) { renderer.paint (g, { shape }, width, height); });
-        const auto expected = draw (
-            [&] (auto& g)
-            {
-                g.setColour (shape.colour.withAlpha (TraceShape::fillAlpha));
-                g.fillPath (path);
-                g.setColour (shape.colour);
-                g.strokePath (path, juce::PathStrokeType (shape.thickness, juce::PathStrokeType::curved));
-            });
+        {
+            juce::Graphics g (expected);
+            g.addTransform (juce::AffineTransform::scale (scale));
+            g.setColour (shape.colour.withAlpha (TraceShape::fillAlpha));
+            g.fillPath (path);
+            g.setColour (shape.colour);
+            g.strokePath (path, juce::PathStrokeType (shape.thickness, juce::PathStrokeType::curved));
+        }
 
         int total = 0, numFarOff = 0;
 
