@@ -77,7 +77,9 @@ class ScannedShape
 {
 public:
     ScannedShape (const TraceShape& shape, float scale, int width, int height)
-        : colour (shape.colour),
+        : red (shape.colour.getRed()),
+          green (shape.colour.getGreen()),
+          blue (shape.colour.getBlue()),
           sections { CrossSections ((std::size_t) width, 0.25f), CrossSections ((std::size_t) width, 0.75f) }
     {
         const auto radius = 0.5f * shape.thickness * scale;
@@ -106,6 +108,10 @@ public:
     */
     void cover (std::size_t x, float rowBottom, Cover& cover) const
     {
+        // Above the line and the closing line, which is the most common case, the shape is clear.
+        if (rowBottom <= std::min ({ baseline, sections[0].top[x], sections[1].top[x] }))
+            return;
+
         const auto shareBelow = [=] (float edge) { return std::min (std::max (rowBottom - edge, 0.0f), 1.0f); };
 
         // The outline is closed along the bottom edge.
@@ -118,39 +124,41 @@ public:
         opacity = closingLine + (1.0f - closingLine) * opacity / (float) sections.size();
 
         cover.keep *= 1.0f - opacity;
-        cover.red += ((float) colour.getRed() - cover.red) * opacity;
-        cover.green += ((float) colour.getGreen() - cover.green) * opacity;
-        cover.blue += ((float) colour.getBlue() - cover.blue) * opacity;
+        cover.red += (red - cover.red) * opacity;
+        cover.green += (green - cover.green) * opacity;
+        cover.blue += (blue - cover.blue) * opacity;
     }
 
 private:
-    juce::Colour colour;
+    float red, green, blue;
     std::array<CrossSections, 2> sections; ///< Two to a column, which smooths steep lines
     float baseline = 0.0f;
 };
 
-/** Draws one column in stretches of rows that every shape covers alike. */
-class ColumnPainter
+/** Splits a column into stretches of rows that every shape covers alike. */
+class Stretches
 {
 public:
-    ColumnPainter (const std::vector<ScannedShape>& shapesToPaint, const juce::Image::BitmapData& pixels)
-        : shapes (shapesToPaint), bitmap (pixels)
+    explicit Stretches (const std::vector<ScannedShape>& shapesToSplit, int numRows)
+        : shapes (shapesToSplit), height (numRows)
     {
     }
 
-    void paint (int x, bool overBackdrop)
+    /** Calls back with the first row, the end row and the cover of each stretch, from the top down. */
+    template <typename Use>
+    void forEach (int x, Use&& use)
     {
         const auto column = (std::size_t) x;
         rows.clear();
         rows.push_back (0);
-        rows.push_back (bitmap.height);
+        rows.push_back (height);
 
         // A row in which an edge lies has its own opacity; the rows between two such rows share theirs.
         for (const auto& shape : shapes)
             shape.forEachEdge (column,
                                [this] (float edge)
                                {
-                                   const auto row = std::clamp (edge, 0.0f, (float) bitmap.height);
+                                   const auto row = std::clamp (edge, 0.0f, (float) height);
                                    rows.push_back ((int) std::floor (row));
                                    rows.push_back ((int) std::ceil (row));
                                });
@@ -158,34 +166,99 @@ public:
         std::ranges::sort (rows);
 
         for (std::size_t i = 0; i + 1 < rows.size(); ++i)
-            if (rows[i] < rows[i + 1])
-                paintRows (x, rows[i], rows[i + 1], overBackdrop);
-    }
-
-private:
-    void paintRows (int x, int firstRow, int endRow, bool overBackdrop)
-    {
-        Cover cover;
-
-        for (const auto& shape : shapes)
-            shape.cover ((std::size_t) x, (float) (firstRow + 1), cover);
-
-        if (cover.isClear())
-            return;
-
-        const auto onBlack = cover.over ({});
-
-        for (auto y = firstRow; y < endRow; ++y)
         {
-            auto* pixel = reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y));
-            *pixel = overBackdrop ? cover.over (*pixel) : onBlack;
+            if (rows[i] == rows[i + 1])
+                continue;
+
+            Cover cover;
+
+            for (const auto& shape : shapes)
+                shape.cover (column, (float) (rows[i] + 1), cover);
+
+            use (rows[i], rows[i + 1], cover);
         }
     }
 
+private:
     const std::vector<ScannedShape>& shapes;
-    const juce::Image::BitmapData& bitmap;
+    const int height;
     std::vector<int> rows;
 };
+
+/** Where a column takes on a colour, to keep until its next change. */
+struct ColourChange
+{
+    int row, column;
+    juce::PixelRGB colour;
+};
+
+/** Over what the backdrop shows, each pixel has to be worked out by itself. */
+void paintOverBackdrop (const juce::Image::BitmapData& bitmap, Stretches& stretches, juce::Range<int> columns)
+{
+    for (auto x = columns.getStart(); x < columns.getEnd(); ++x)
+        stretches.forEach (x,
+                           [&] (int firstRow, int endRow, const Cover& cover)
+                           {
+                               if (cover.isClear())
+                                   return;
+
+                               for (auto y = firstRow; y < endRow; ++y)
+                               {
+                                   auto* pixel = reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y));
+                                   *pixel = cover.over (*pixel);
+                               }
+                           });
+}
+
+/** Over black, a stretch has one colour. Gathering the changes of colour first lets the rows be written one after
+    the other, each in one piece, which is much quicker than writing down the columns.
+*/
+void paintOverBlack (const juce::Image::BitmapData& bitmap, Stretches& stretches, juce::Range<int> backdrop)
+{
+    const auto black = Cover().over ({});
+    std::vector<ColourChange> changes;
+    std::vector<int> changesBeforeRow ((std::size_t) bitmap.height + 1, 0);
+
+    for (int x = 0; x < bitmap.width; ++x)
+    {
+        if (backdrop.contains (x))
+            continue;
+
+        auto last = black;
+        stretches.forEach (x,
+                           [&] (int firstRow, int, const Cover& cover)
+                           {
+                               if (const auto colour = cover.over ({}); colour.getNativeARGB() != last.getNativeARGB())
+                               {
+                                   changes.push_back ({ firstRow, x, colour });
+                                   ++changesBeforeRow[(std::size_t) firstRow + 1];
+                                   last = colour;
+                               }
+                           });
+    }
+
+    // Sorted by row, by counting.
+    std::partial_sum (changesBeforeRow.begin(), changesBeforeRow.end(), changesBeforeRow.begin());
+    std::vector<ColourChange> byRow (changes.size());
+    auto next = changesBeforeRow;
+
+    for (const auto& change : changes)
+        byRow[(std::size_t) next[(std::size_t) change.row]++] = change;
+
+    std::vector<juce::PixelRGB> row ((std::size_t) bitmap.width, black);
+    const auto left = std::clamp (backdrop.getStart(), 0, bitmap.width);
+    const auto right = std::clamp (backdrop.getEnd(), left, bitmap.width);
+
+    for (int y = 0; y < bitmap.height; ++y)
+    {
+        for (auto i = changesBeforeRow[(std::size_t) y]; i < changesBeforeRow[(std::size_t) y + 1]; ++i)
+            row[(std::size_t) byRow[(std::size_t) i].column] = byRow[(std::size_t) i].colour;
+
+        auto* line = reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y));
+        std::copy (row.begin(), row.begin() + left, line);
+        std::copy (row.begin() + right, row.end(), line + right);
+    }
+}
 
 } // namespace
 
@@ -203,10 +276,10 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
     for (const auto& shape : shapes)
         scanned.emplace_back (shape, pixelsPerPoint, bitmap.width, bitmap.height);
 
-    ColumnPainter painter (scanned, bitmap);
-
-    for (int x = 0; x < bitmap.width; ++x)
-        painter.paint (x, backdropColumns.contains (x));
+    Stretches stretches (scanned, bitmap.height);
+    const auto backdrop = backdropColumns.getIntersectionWith ({ 0, bitmap.width });
+    paintOverBackdrop (bitmap, stretches, backdrop);
+    paintOverBlack (bitmap, stretches, backdrop);
 }
 
 } // namespace fendracor
