@@ -5,12 +5,9 @@ namespace fendracor
 namespace
 {
 
-const juce::Colour scaleLineColour { 0xffff8c42 }, scaleColour { 0x99ffffff }, referenceLineColour { 0xb2808080 };
+const juce::Colour scaleColour { 0x99ffffff }, referenceLineColour { 0xb2808080 };
 const juce::Colour thresholdColour { 0xffff0000 }, kneeColour { 0xffffff00 }, markerTextColour { 0xe6ffffff };
 const juce::Colour reverseCaptionColour { 0xffff4444 };
-
-/** The labels have a slightly longer scale than the traces. */
-constexpr float lowestLabelDb = -82.0f;
 
 constexpr float markerOverhang = 20.0f, markerLength = 50.0f;
 
@@ -85,29 +82,6 @@ void paintReverseCaption (juce::Graphics& g, const WaveformScene& scene)
 }
 
 } // namespace
-
-juce::Range<float> paintLevelScale (juce::Graphics& g, const WaveformScene& scene)
-{
-    constexpr float labelOffset = 60.0f, labelWidth = 40.0f, tickLength = 15.0f, lineWidth = 1.0f;
-    const auto x = scene.getReferenceX();
-
-    g.setColour (scaleLineColour);
-    g.drawLine (x, 0.0f, x, scene.height);
-
-    g.setColour (scaleColour);
-    g.setFont (juce::FontOptions (10.0f));
-
-    for (const auto db : { -60, -40, -20, 0 })
-    {
-        const auto y = scene.height * (float) db / lowestLabelDb;
-        g.drawLine (x - tickLength, y, x, y);
-        g.drawText (juce::String (db) + "dB", (int) (x - labelOffset), (int) (y - 1.0f), (int) labelWidth, 16,
-                    juce::Justification::right);
-    }
-
-    // The labels' boxes start at whole points, up to one before their offset.
-    return { x - labelOffset - 1.0f, x + lineWidth };
-}
 
 void paintMarkings (juce::Graphics& g, const WaveformScene& scene)
 {

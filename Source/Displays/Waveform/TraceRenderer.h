@@ -5,14 +5,17 @@
 namespace fendracor
 {
 
-/** A line from the bottom left corner to the bottom right one that never turns back, with the area under it. */
+/** A line from the left edge to the right one that never turns back, with the area under it. The colour's alpha
+    applies to both, and the fill's to the area.
+*/
 struct TraceShape
 {
-    static constexpr float fillAlpha = 0x4c / 255.0f;
+    static constexpr float signalFillAlpha = 0x4c / 255.0f;
 
     std::vector<juce::Point<float>> points;
     juce::Colour colour;
-    float thickness;
+    float thickness; ///< With none, only the area is drawn.
+    float fillAlpha = signalFillAlpha;
 };
 
 /** Fills and outlines signal traces on an opaque picture. Audio makes a line of thousands of tall zigzags, which

@@ -1,5 +1,6 @@
 #include "Displays/Waveform/WaveformComponent.h"
 
+#include "Displays/Waveform/LevelScale.h"
 #include "Displays/Waveform/Markings.h"
 #include "Displays/Waveform/SignalTraces.h"
 #include "Processor/PluginProcessor.h"
@@ -259,10 +260,13 @@ void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scen
     const auto samples = WaveformSamples::from (history, scene);
     const FaderTrace faderTrace (scene, samples);
 
-    const auto scale = paintLevelScale (g, scene);
-    const juce::Range backdrop ((int) std::floor (scale.getStart() * pixelsPerPoint),
-                                (int) std::ceil (scale.getEnd() * pixelsPerPoint));
-    TraceRenderer::paint (picture, makeSignalTraces (scene, samples), pixelsPerPoint, backdrop);
+    const auto backdrop = levelScale.paint (picture, scene, pixelsPerPoint);
+    auto shapes = makeSignalTraces (scene, samples);
+
+    if (auto area = faderTrace.getArea())
+        shapes.push_back (std::move (*area));
+
+    TraceRenderer::paint (picture, shapes, pixelsPerPoint, backdrop);
     faderTrace.paint (g);
     paintMarkings (g, scene);
 

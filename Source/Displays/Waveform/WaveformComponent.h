@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Displays/Waveform/ControlPoints.h"
+#include "Displays/Waveform/LevelScale.h"
 #include "Displays/Waveform/PointDrag.h"
 #include "Displays/Waveform/TraceHistory.h"
 #include "Displays/Waveform/TraceRenderer.h"
@@ -104,6 +105,7 @@ private:
 
     /** What paint() copies: opaque, so that the copy is cheap, and drawn again only once something has changed. */
     juce::Image picture;
+    LevelScale levelScale;
     WaveformScene pictureScene;
     bool pictureIsStale = true;
 

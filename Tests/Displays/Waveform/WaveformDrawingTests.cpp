@@ -243,7 +243,7 @@ TEST (TraceRenderer, DrawsWhatAFilledAndStrokedPathWould)
         {
             juce::Graphics g (expected);
             g.addTransform (juce::AffineTransform::scale (scale));
-            g.setColour (shape.colour.withAlpha (TraceShape::fillAlpha));
+            g.setColour (shape.colour.withAlpha (TraceShape::signalFillAlpha));
             g.fillPath (path);
             g.setColour (shape.colour);
             g.strokePath (path, juce::PathStrokeType (shape.thickness, juce::PathStrokeType::curved));
