@@ -233,7 +233,10 @@ void WaveformComponent::paint (juce::Graphics& g)
     const juce::Rectangle<int> pixels (juce::roundToInt (scene.width * pixelsPerPoint),
                                        juce::roundToInt (scene.height * pixelsPerPoint));
 
-    if (std::exchange (pictureIsStale, false) || scene != pictureScene || picture.getBounds() != pixels)
+    // Something may have changed that the timer has not yet seen.
+    const auto isStale = std::exchange (pictureIsStale, false) || needsRepaint;
+
+    if (isStale || scene != pictureScene || picture.getBounds() != pixels)
     {
         if (picture.getBounds() != pixels)
             picture =
@@ -241,6 +244,7 @@ void WaveformComponent::paint (juce::Graphics& g)
 
         pictureScene = scene;
         drawPicture (scene, pixelsPerPoint);
+        ++numPicturesDrawn;
     }
 
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
@@ -332,6 +336,7 @@ void WaveformComponent::mouseUp (const juce::MouseEvent&)
     lastDragPosition.reset();
     pointDrag.reset();
     controlPoints.release();
+    markDirty();
     setMouseCursor (juce::MouseCursor::NormalCursor);
 }
 

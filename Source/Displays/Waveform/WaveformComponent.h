@@ -50,6 +50,9 @@ public:
 
     const TraceHistory& getHistory() const { return history; }
 
+    /** A paint that finds nothing new only copies the last picture. This counts the others. */
+    int getNumPicturesDrawn() const { return numPicturesDrawn; }
+
     //== WaveformFeed ==================================================================================================
     void pushInputSample (Samples inputPeaks) override;
     void setPlaying (bool hostIsPlaying) override { isPlaying.store (hostIsPlaying, std::memory_order_relaxed); }
@@ -108,6 +111,7 @@ private:
     LevelScale levelScale;
     WaveformScene pictureScene;
     bool pictureIsStale = true;
+    int numPicturesDrawn = 0;
 
     ControlPoints controlPoints;
     GateShape pointParameters;
