@@ -83,7 +83,6 @@ public:
         }
     }
 
-private:
     /** Full inside the stroke, the fill's below it. */
     float getOpacity (std::size_t x, float rowBottom) const override
     {
@@ -154,7 +153,6 @@ public:
             rows.push_back (row);
     }
 
-private:
     float getOpacity (std::size_t x, float rowBottom) const override
     {
         if (top[x] > bottom[x] || rowBottom <= top[x])
@@ -225,16 +223,6 @@ ScannedShape::ScannedShape (juce::Colour colour, int numRowsInPicture)
       blue (colour.getBlue()),
       alpha (colour.getFloatAlpha())
 {
-}
-
-void ScannedShape::cover (std::size_t x, float rowBottom, Cover& cover) const
-{
-    const auto opacity = alpha * getOpacity (x, rowBottom);
-
-    cover.keep *= 1.0f - opacity;
-    cover.red += (red - cover.red) * opacity;
-    cover.green += (green - cover.green) * opacity;
-    cover.blue += (blue - cover.blue) * opacity;
 }
 
 void ScannedShape::addEdge (float y, std::vector<int>& rows) const

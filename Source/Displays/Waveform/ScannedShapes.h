@@ -48,14 +48,21 @@ public:
     /** Adds the rows of the column at which its opacity may change. Down to the next such row, it stays the same. */
     virtual void addChangingRows (std::size_t x, std::vector<int>& rows) const = 0;
 
-    /** Lays the shape's part of the row that ends at that height over the cover. */
-    void cover (std::size_t x, float rowBottom, Cover& cover) const;
+    /** How much of the pixel in the row that ends at that height the shape covers. */
+    virtual float getOpacity (std::size_t x, float rowBottom) const = 0;
+
+    /** Lays the shape over the cover, at that opacity. */
+    void layOver (float opacity, Cover& cover) const
+    {
+        opacity *= alpha;
+        cover.keep *= 1.0f - opacity;
+        cover.red += (red - cover.red) * opacity;
+        cover.green += (green - cover.green) * opacity;
+        cover.blue += (blue - cover.blue) * opacity;
+    }
 
 protected:
     ScannedShape (juce::Colour colour, int numRowsInPicture);
-
-    /** How much of the pixel the shape covers. */
-    virtual float getOpacity (std::size_t x, float rowBottom) const = 0;
 
     /** The row that holds the height and the one below, which may differ from it. */
     void addEdge (float y, std::vector<int>& rows) const;

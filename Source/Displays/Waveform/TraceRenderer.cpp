@@ -12,7 +12,7 @@ class Stretches
 {
 public:
     Stretches (const std::vector<std::unique_ptr<ScannedShape>>& shapesToSplit, int numRows)
-        : shapes (shapesToSplit), height (numRows)
+        : shapes (shapesToSplit), height (numRows), opacities (shapes.size())
     {
     }
 
@@ -20,34 +20,61 @@ public:
     template <typename Use>
     void forEach (int x, Use&& use)
     {
-        const auto column = (std::size_t) x;
-        rows.clear();
-        rows.push_back (0);
-        rows.push_back (height);
+        findChanges ((std::size_t) x);
 
-        for (const auto& shape : shapes)
-            shape->addChangingRows (column, rows);
-
-        std::ranges::sort (rows);
-
-        for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        for (auto change = changes.begin(); change != changes.end();)
         {
-            if (rows[i] == rows[i + 1])
-                continue;
+            const auto firstRow = change->row;
+
+            for (; change != changes.end() && change->row == firstRow; ++change)
+                opacities[change->shape] = change->opacity;
 
             Cover cover;
 
-            for (const auto& shape : shapes)
-                shape->cover (column, (float) (rows[i] + 1), cover);
+            for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+                shapes[shape]->layOver (opacities[shape], cover);
 
-            use (rows[i], rows[i + 1], cover);
+            use (firstRow, change != changes.end() ? change->row : height, cover);
         }
     }
 
 private:
+    /** Where a shape's opacity changes down the column, and what it becomes. */
+    struct Change
+    {
+        int row;
+        std::size_t shape;
+        float opacity;
+    };
+
+    /** Each shape's opacity is worked out only where its own may change. */
+    void findChanges (std::size_t x)
+    {
+        changes.clear();
+
+        for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+        {
+            rows.assign (1, 0);
+            shapes[shape]->addChangingRows (x, rows);
+            std::ranges::sort (rows);
+
+            auto opacity = -1.0f;
+
+            for (const auto row : rows)
+                if (row < height)
+                    if (const auto next = shapes[shape]->getOpacity (x, (float) (row + 1));
+                        ! juce::exactlyEqual (next, opacity))
+                        changes.push_back ({ row, shape, opacity = next });
+        }
+
+        std::ranges::sort (changes, {}, &Change::row);
+    }
+
     const std::vector<std::unique_ptr<ScannedShape>>& shapes;
     const int height;
     std::vector<int> rows;
+    std::vector<Change> changes;
+    std::vector<float> opacities;
 };
 
 /** Where a column takes on a colour, to keep until its next change. */
