@@ -40,6 +40,10 @@ juce::Range<int> LevelScale::paint (juce::Image& picture, const WaveformScene& s
         drawStrip (scene, pixelsPerPoint);
 
     const auto inPicture = columns.getIntersectionWith ({ 0, picture.getWidth() });
+
+    if (inPicture.isEmpty())
+        return inPicture;
+
     const juce::Image::BitmapData from (strip, juce::Image::BitmapData::readOnly);
     const juce::Image::BitmapData to (picture, juce::Image::BitmapData::writeOnly);
 
