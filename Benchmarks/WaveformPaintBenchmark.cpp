@@ -2,10 +2,11 @@
 #include "Processor/PluginProcessor.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
+#include "Yardstick.h"
 
-#include <benchmark/benchmark.h>
-
-// One refresh of the waveform, which has 16 ms. Loud noise on all three traces is the most that it has to draw.
+// One refresh of the waveform, which has 16 ms while the host plays. Loud noise on every trace is the most that it
+// has to draw. The picture goes where an opaque window's does on Linux: into a 32-bit image, which the window's peer
+// clears before each paint when the X server shares memory with it, as servers on the same machine do.
 
 namespace fendracor
 {
@@ -14,6 +15,12 @@ namespace
 
 constexpr int width = 1000, height = 441;
 constexpr int samplesPerTick = 768;
+
+struct PaintCase
+{
+    VertexDensityMode density;
+    bool focus = false, reverse = false, key = false;
+};
 
 void feedNoise (WaveformFeed& waveform, int numSamples, juce::Random& random)
 {
@@ -27,43 +34,62 @@ void feedNoise (WaveformFeed& waveform, int numSamples, juce::Random& random)
     waveform.pushSidechainSample (noise);
 }
 
-void waveformPaint (benchmark::State& state, VertexDensityMode density, bool focus)
+/** Argument: how many times the usual width and height. */
+void waveformPaint (benchmark::State& state, PaintCase paintCase)
 {
+    const auto area = juce::Rectangle (width, height) * (int) state.range (0);
+
     PluginProcessor processor;
     processor.prepareToPlay (48000.0, 512);
-    processor.selectSidechainSource (SidechainSource::ext);
+    processor.selectSidechainSource (paintCase.key ? SidechainSource::ext : SidechainSource::self);
     setParameterValueWithGesture (processor.parameters, ParamID::range, -30.0f);
     setParameterValueWithGesture (processor.parameters, ParamID::release, 200.0f);
+    setParameterValueWithGesture (processor.parameters, ParamID::reverse, paintCase.reverse ? 1.0f : 0.0f);
 
     WaveformComponent waveform (processor);
-    waveform.setSize (width, height);
+    waveform.setSize (area.getWidth(), area.getHeight());
     waveform.refreshDisplaySize();
-    waveform.setVertexDensity (density);
+    waveform.setVertexDensity (paintCase.density);
 
     juce::Random random (1);
     feedNoise (waveform, 30000, random);
-    waveform.setFocusMode (focus);
+    waveform.setFocusMode (paintCase.focus);
 
-    // Painted through a parent, so that the copy from the buffered image counts too.
+    // Painted through a parent, as a window paints its children.
     juce::Component window;
-    window.setSize (width, height);
+    window.setSize (area.getWidth(), area.getHeight());
     window.addAndMakeVisible (waveform);
-    juce::Image screen (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    juce::Image screen (juce::Image::ARGB, area.getWidth(), area.getHeight(), true, juce::SoftwareImageType());
 
-    for ([[maybe_unused]] const auto iteration : state)
-    {
-        feedNoise (waveform, samplesPerTick, random);
-        waveform.timerCallback();
-
-        juce::Graphics g (screen);
-        window.paintEntireComponent (g, true);
-    }
+    measureDrawingCost (
+        state, area,
+        [&]
+        {
+            waveform.timerCallback();
+            screen.clear (area);
+            juce::Graphics g (screen);
+            window.paintEntireComponent (g, true);
+        },
+        [&] { feedNoise (waveform, samplesPerTick, random); });
 }
 
-BENCHMARK_CAPTURE (waveformPaint, high, VertexDensityMode::High, false)->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (waveformPaint, medium, VertexDensityMode::Medium, false)->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (waveformPaint, low, VertexDensityMode::Low, false)->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (waveformPaint, focus, VertexDensityMode::High, true)->Unit (benchmark::kMillisecond);
+void registerCases()
+{
+    for (const auto& [name, paintCase] :
+         { std::pair { "high", PaintCase { VertexDensityMode::High } },
+           std::pair { "medium", PaintCase { VertexDensityMode::Medium } },
+           std::pair { "low", PaintCase { VertexDensityMode::Low } },
+           std::pair { "focus", PaintCase { VertexDensityMode::High, true } },
+           std::pair { "reverse", PaintCase { VertexDensityMode::High, false, true } },
+           std::pair { "key", PaintCase { VertexDensityMode::High, false, false, true } } })
+        benchmark::RegisterBenchmark ((std::string ("waveformPaint/") + name).c_str(), waveformPaint, paintCase)
+            ->Arg (1)
+            ->Arg (2)
+            ->Iterations (200)
+            ->Unit (benchmark::kMillisecond);
+}
+
+const auto registered = (registerCases(), true);
 
 } // namespace
 } // namespace fendracor

@@ -38,7 +38,43 @@ void runYardstick (const float* samples)
             juce::Decibels::decibelsToGain (juce::Decibels::gainToDecibels (std::abs (samples[i]))));
 }
 
+double secondsFor (const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+}
+
+double medianOf (std::vector<double> values)
+{
+    const auto middle = values.begin() + (std::ptrdiff_t) values.size() / 2;
+    std::ranges::nth_element (values, middle);
+    return *middle;
+}
+
 } // namespace
+
+void measureDrawingCost (benchmark::State& state, juce::Rectangle<int> area, const std::function<void()>& work,
+                         const std::function<void()>& betweenTurns)
+{
+    juce::Image translucent (juce::Image::ARGB, area.getWidth(), area.getHeight(), false, juce::SoftwareImageType());
+    translucent.clear (area, juce::Colour (0x80e67514));
+    juce::Image opaque (juce::Image::RGB, area.getWidth(), area.getHeight(), true, juce::SoftwareImageType());
+    juce::Graphics onOpaque (opaque);
+
+    std::vector<double> yardsticks, costs;
+
+    for ([[maybe_unused]] auto turn : state)
+    {
+        yardsticks.push_back (secondsFor ([&] { onOpaque.drawImageAt (translucent, 0, 0); }));
+        costs.push_back (secondsFor (work));
+        juce::NullCheckedInvocation::invoke (betweenTurns);
+    }
+
+    state.counters["yardsticks"] = medianOf (costs) / medianOf (yardsticks);
+    state.counters["work_ms"] = 1.0e3 * medianOf (costs);
+    state.counters["yardstick_ms"] = 1.0e3 * medianOf (yardsticks);
+}
 
 DrumTrack::DrumTrack (double sampleRate)
 {

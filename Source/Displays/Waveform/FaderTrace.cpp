@@ -100,31 +100,42 @@ juce::Path FaderTrace::makePath() const
     return path;
 }
 
+bool FaderTrace::showsPaleLine() const
+{
+    return ! points.empty() && ! scene.focus && scene.layers.showFaderTrace
+           && ! (scene.playing && scene.gate.thresholdDb <= hidingThresholdDb);
+}
+
+std::optional<TraceShape> FaderTrace::getArea() const
+{
+    if (! showsPaleLine())
+        return {};
+
+    // The line ends in the bottom right corner, and the area is closed along the bottom and the left edge.
+    auto outline = points;
+    outline.emplace_back (scene.width, scene.height);
+    return TraceShape { std::move (outline), cornsilk.withAlpha (scene.traceOpacity * fillAlpha), 0.0f, 1.0f };
+}
+
 void FaderTrace::paint (juce::Graphics& g) const
 {
     if (points.empty())
         return;
 
-    const auto line = makePath();
-
     if (scene.focus)
     {
+        const auto line = makePath();
+
         for (const auto& [colour, thickness] : focusGlow)
         {
             g.setColour (juce::Colour (colour));
             g.strokePath (line, juce::PathStrokeType (thickness));
         }
     }
-    else if (scene.layers.showFaderTrace && ! (scene.playing && scene.gate.thresholdDb <= hidingThresholdDb))
+    else if (showsPaleLine())
     {
-        auto area = line;
-        area.lineTo (0.0f, scene.height);
-        area.closeSubPath();
-
-        g.setColour (cornsilk.withAlpha (scene.traceOpacity * fillAlpha));
-        g.fillPath (area);
         g.setColour (cornsilk.withAlpha (scene.traceOpacity));
-        g.strokePath (line, juce::PathStrokeType (lineThickness));
+        g.strokePath (makePath(), juce::PathStrokeType (lineThickness));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Displays/Waveform/TraceRenderer.h"
 #include "Displays/Waveform/WaveformScene.h"
 
 namespace fendracor
@@ -22,10 +23,14 @@ public:
     /** Nothing if there is no trace, or if its attack ends out of view. */
     const std::optional<FaderCorners>& getCorners() const { return corners; }
 
-    /** A green glow in focus mode, and otherwise a pale line over a shaded area. */
+    /** The shaded area under the pale line of normal mode, if it is shown. It lies under the line. */
+    std::optional<TraceShape> getArea() const;
+
+    /** A green glow in focus mode, and otherwise a pale line. */
     void paint (juce::Graphics& g) const;
 
 private:
+    bool showsPaleLine() const;
     juce::Path makePath() const;
 
     WaveformScene scene;

@@ -5,12 +5,9 @@ namespace fendracor
 namespace
 {
 
-const juce::Colour scaleLineColour { 0xffff8c42 }, scaleColour { 0x99ffffff }, referenceLineColour { 0xb2808080 };
+const juce::Colour scaleColour { 0x99ffffff }, referenceLineColour { 0xb2808080 };
 const juce::Colour thresholdColour { 0xffff0000 }, kneeColour { 0xffffff00 }, markerTextColour { 0xe6ffffff };
 const juce::Colour reverseCaptionColour { 0xffff4444 };
-
-/** The labels have a slightly longer scale than the traces. */
-constexpr float lowestLabelDb = -82.0f;
 
 constexpr float markerOverhang = 20.0f, markerLength = 50.0f;
 
@@ -85,24 +82,6 @@ void paintReverseCaption (juce::Graphics& g, const WaveformScene& scene)
 }
 
 } // namespace
-
-void paintLevelScale (juce::Graphics& g, const WaveformScene& scene)
-{
-    const auto x = scene.getReferenceX();
-
-    g.setColour (scaleLineColour);
-    g.drawLine (x, 0.0f, x, scene.height);
-
-    g.setColour (scaleColour);
-    g.setFont (juce::FontOptions (10.0f));
-
-    for (const auto db : { -60, -40, -20, 0 })
-    {
-        const auto y = scene.height * (float) db / lowestLabelDb;
-        g.drawLine (x - 15.0f, y, x, y);
-        g.drawText (juce::String (db) + "dB", (int) (x - 60.0f), (int) (y - 1.0f), 40, 16, juce::Justification::right);
-    }
-}
 
 void paintMarkings (juce::Graphics& g, const WaveformScene& scene)
 {

@@ -7,9 +7,6 @@
 namespace fendracor
 {
 
-/** The reference line with its level labels. They lie under the traces. */
-void paintLevelScale (juce::Graphics& g, const WaveformScene& scene);
-
 /** The time ticks, the threshold and knee markers and the reverse caption. They lie over the traces. */
 void paintMarkings (juce::Graphics& g, const WaveformScene& scene);
 

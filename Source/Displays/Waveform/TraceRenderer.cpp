@@ -1,175 +1,182 @@
 #include "Displays/Waveform/TraceRenderer.h"
 
+#include "Displays/Waveform/ScannedShapes.h"
+
 namespace fendracor
 {
 namespace
 {
 
-using Row = std::vector<float>;
-
-/** Where a stroke begins and ends on one vertical line through each column of pixels. */
-class CrossSections
+/** Splits a column into stretches of rows that every shape covers alike. */
+class Stretches
 {
 public:
-    /** The lines lie that far into their columns. */
-    CrossSections (std::size_t width, float offsetInColumn)
-        : top (width, std::numeric_limits<float>::max()), bottom (width, 0.0f), offset (offsetInColumn)
+    Stretches (const std::vector<std::unique_ptr<ScannedShape>>& shapesToSplit, int numRows)
+        : shapes (shapesToSplit), height (numRows), opacities (shapes.size())
     {
     }
 
-    /** Adds what a round pen covers on its way from left to right. */
-    void addSegment (juce::Point<float> from, juce::Point<float> to, float radius)
+    /** Calls back with the first row, the end row and the cover of each stretch, from the top down. */
+    template <typename Use>
+    void forEach (int x, Use&& use)
     {
-        constexpr float narrowest = 0.001f;
-        const auto run = std::max (to.x - from.x, narrowest);
-        const auto slope = (to.y - from.y) / run;
+        findChanges ((std::size_t) x);
 
-        // The pen reaches furthest up or down a line from this far beside it.
-        const auto lean = radius * slope / std::sqrt (1.0f + slope * slope);
-
-        const auto first = std::max (0, (int) std::ceil (from.x - radius - offset));
-        const auto end = std::min ((int) top.size(), (int) std::ceil (to.x + radius - offset));
-
-        for (auto column = first; column < end; ++column)
+        for (auto change = changes.begin(); change != changes.end();)
         {
-            const auto x = (float) column + offset - from.x;
+            const auto firstRow = change->row;
 
-            const auto edge = [&] (float direction)
-            {
-                const auto pen = std::clamp (x + direction * lean, 0.0f, run);
-                const auto reach = std::sqrt (std::max (0.0f, juce::square (radius) - juce::square (x - pen)));
-                return from.y + slope * pen + direction * reach;
-            };
+            for (; change != changes.end() && change->row == firstRow; ++change)
+                opacities[change->shape] = change->opacity;
 
-            const auto index = (std::size_t) column;
-            top[index] = std::min (top[index], edge (-1.0f));
-            bottom[index] = std::max (bottom[index], edge (1.0f));
-        }
-    }
+            Cover cover;
 
-    /** Adds the opacity of the row that ends at that height: full inside the stroke, the fill's below it. */
-    void addOpacity (float rowBottom, float weight, Row& opacity) const
-    {
-        const auto shareBelow = [=] (float edge) { return std::min (std::max (rowBottom - edge, 0.0f), 1.0f); };
+            for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+                shapes[shape]->layOver (opacities[shape], cover);
 
-        for (std::size_t x = 0; x < opacity.size(); ++x)
-            opacity[x] += weight * (shareBelow (top[x]) - (1.0f - TraceShape::fillAlpha) * shareBelow (bottom[x]));
-    }
-
-private:
-    Row top, bottom;
-    float offset;
-};
-
-/** A shape in the pixels of the layer. */
-class ScannedShape
-{
-public:
-    ScannedShape (const TraceShape& shape, float scale, juce::Rectangle<int> pixels)
-        : colour { 255.0f, (float) shape.colour.getRed(), (float) shape.colour.getGreen(),
-                   (float) shape.colour.getBlue() },
-          sections { CrossSections ((std::size_t) pixels.getWidth(), 0.25f),
-                     CrossSections ((std::size_t) pixels.getWidth(), 0.75f) }
-    {
-        const auto radius = 0.5f * shape.thickness * scale;
-        highest = baseline = (float) pixels.getHeight() - radius;
-
-        for (std::size_t i = 1; i < shape.points.size(); ++i)
-        {
-            highest = std::min (highest, shape.points[i].y * scale - radius);
-
-            for (auto& section : sections)
-                section.addSegment (shape.points[i - 1] * scale, shape.points[i] * scale, radius);
-        }
-    }
-
-    bool reachesRow (int y) const { return (float) (y + 1) > highest; }
-
-    /** Lays one row of the shape over premultiplied alpha, red, green and blue. */
-    void blendRow (int y, std::array<Row, 4>& channels, Row& opacity) const
-    {
-        // The outline is closed along the bottom edge.
-        const auto rowBottom = (float) (y + 1);
-        const auto closingLine = std::clamp (rowBottom - baseline, 0.0f, 1.0f);
-        std::ranges::fill (opacity, closingLine);
-
-        for (const auto& section : sections)
-            section.addOpacity (rowBottom, (1.0f - closingLine) / (float) sections.size(), opacity);
-
-        for (std::size_t channel = 0; channel < channels.size(); ++channel)
-        {
-            auto& row = channels[channel];
-            const auto value = colour[channel];
-
-            for (std::size_t x = 0; x < row.size(); ++x)
-                row[x] += (value - row[x]) * opacity[x];
+            use (firstRow, change != changes.end() ? change->row : height, cover);
         }
     }
 
 private:
-    std::array<float, 4> colour;
-    std::array<CrossSections, 2> sections; ///< Two to a column, which smooths steep lines
-    float highest = 0.0f, baseline = 0.0f;
+    /** Where a shape's opacity changes down the column, and what it becomes. */
+    struct Change
+    {
+        int row;
+        std::size_t shape;
+        float opacity;
+    };
+
+    /** Each shape's opacity is worked out only where its own may change. */
+    void findChanges (std::size_t x)
+    {
+        changes.clear();
+
+        for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+        {
+            rows.assign (1, 0);
+            shapes[shape]->addChangingRows (x, rows);
+            std::ranges::sort (rows);
+
+            auto opacity = -1.0f;
+
+            for (const auto row : rows)
+                if (row < height)
+                    if (const auto next = shapes[shape]->getOpacity (x, (float) (row + 1));
+                        ! juce::exactlyEqual (next, opacity))
+                        changes.push_back ({ row, shape, opacity = next });
+        }
+
+        std::ranges::sort (changes, {}, &Change::row);
+    }
+
+    const std::vector<std::unique_ptr<ScannedShape>>& shapes;
+    const int height;
+    std::vector<int> rows;
+    std::vector<Change> changes;
+    std::vector<float> opacities;
 };
 
-void render (const std::vector<ScannedShape>& shapes, juce::Image& image)
+/** Where a column takes on a colour, to keep until its next change. */
+struct ColourChange
 {
-    const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
-    const auto width = (std::size_t) bitmap.width;
+    int row, column;
+    juce::PixelRGB colour;
+};
 
-    std::array<Row, 4> channels;
-    Row opacity (width);
+/** Over what the backdrop shows, each pixel that is not black has to be worked out by itself. */
+void paintOverBackdrop (const juce::Image::BitmapData& bitmap, Stretches& stretches, juce::Range<int> columns)
+{
+    const auto black = juce::PixelRGB().getNativeARGB();
+
+    for (auto x = columns.getStart(); x < columns.getEnd(); ++x)
+        stretches.forEach (x,
+                           [&] (int firstRow, int endRow, const Cover& cover)
+                           {
+                               if (cover.isClear())
+                                   return;
+
+                               const auto onBlack = cover.overBlack();
+
+                               for (auto y = firstRow; y < endRow; ++y)
+                               {
+                                   auto& pixel = *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y));
+                                   pixel = pixel.getNativeARGB() == black ? onBlack : cover.over (pixel);
+                               }
+                           });
+}
+
+/** Over black, a stretch has one colour. Gathering the changes of colour first lets the rows be written one after
+    the other, each in one piece, which is much quicker than writing down the columns.
+*/
+void paintOverBlack (const juce::Image::BitmapData& bitmap, Stretches& stretches, juce::Range<int> backdrop)
+{
+    const auto black = Cover().overBlack();
+    std::vector<ColourChange> changes;
+    std::vector<int> changesBeforeRow ((std::size_t) bitmap.height + 1, 0);
+
+    for (int x = 0; x < bitmap.width; ++x)
+    {
+        if (backdrop.contains (x))
+            continue;
+
+        auto last = black;
+        stretches.forEach (x,
+                           [&] (int firstRow, int, const Cover& cover)
+                           {
+                               if (const auto colour = cover.overBlack();
+                                   colour.getNativeARGB() != last.getNativeARGB())
+                               {
+                                   changes.push_back ({ firstRow, x, colour });
+                                   ++changesBeforeRow[(std::size_t) firstRow + 1];
+                                   last = colour;
+                               }
+                           });
+    }
+
+    // Sorted by row, by counting.
+    std::partial_sum (changesBeforeRow.begin(), changesBeforeRow.end(), changesBeforeRow.begin());
+    std::vector<ColourChange> byRow (changes.size());
+    auto next = changesBeforeRow;
+
+    for (const auto& change : changes)
+        byRow[(std::size_t) next[(std::size_t) change.row]++] = change;
+
+    std::vector<juce::PixelRGB> row ((std::size_t) bitmap.width, black);
+    const auto left = std::clamp (backdrop.getStart(), 0, bitmap.width);
+    const auto right = std::clamp (backdrop.getEnd(), left, bitmap.width);
 
     for (int y = 0; y < bitmap.height; ++y)
     {
-        auto* pixels = reinterpret_cast<juce::uint32*> (bitmap.getLinePointer (y));
+        for (auto i = changesBeforeRow[(std::size_t) y]; i < changesBeforeRow[(std::size_t) y + 1]; ++i)
+            row[(std::size_t) byRow[(std::size_t) i].column] = byRow[(std::size_t) i].colour;
 
-        if (std::ranges::none_of (shapes, [y] (const auto& shape) { return shape.reachesRow (y); }))
-        {
-            juce::zeromem (pixels, width * sizeof (*pixels));
-            continue;
-        }
-
-        for (auto& channel : channels)
-            channel.assign (width, 0.0f);
-
-        for (const auto& shape : shapes)
-            if (shape.reachesRow (y))
-                shape.blendRow (y, channels, opacity);
-
-        const auto& [alpha, red, green, blue] = channels;
-        const auto toByte = [] (float value) { return (juce::uint32) (int) (value + 0.5f); };
-
-        for (std::size_t x = 0; x < width; ++x)
-            pixels[x] = toByte (alpha[x]) << 24 | toByte (red[x]) << 16 | toByte (green[x]) << 8 | toByte (blue[x]);
+        auto* line = reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y));
+        std::copy (row.begin(), row.begin() + left, line);
+        std::copy (row.begin() + right, row.end(), line + right);
     }
 }
 
 } // namespace
 
-void TraceRenderer::paint (juce::Graphics& g, const std::vector<TraceShape>& shapes, float width, float height)
+void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
+                           juce::Range<int> backdropColumns)
 {
-    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    const juce::Rectangle pixels (juce::roundToInt (width * scale), juce::roundToInt (height * scale));
+    jassert (picture.getFormat() == juce::Image::RGB);
 
-    if (shapes.empty() || pixels.isEmpty())
+    if (shapes.empty() || picture.isNull())
         return;
 
-    if (layer.getBounds() != pixels)
-        layer =
-            juce::Image (juce::Image::ARGB, pixels.getWidth(), pixels.getHeight(), false, juce::SoftwareImageType());
-
-    std::vector<ScannedShape> scanned;
+    const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
+    std::vector<std::unique_ptr<ScannedShape>> scanned;
 
     for (const auto& shape : shapes)
-        scanned.emplace_back (shape, scale, pixels);
+        scanned.push_back (ScannedShape::scan (shape, pixelsPerPoint, bitmap.width, bitmap.height));
 
-    render (scanned, layer);
-
-    const juce::Graphics::ScopedSaveState state (g);
-    g.setOpacity (1.0f);
-    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-    g.drawImage (layer, { width, height });
+    Stretches stretches (scanned, bitmap.height);
+    const auto backdrop = backdropColumns.getIntersectionWith ({ 0, bitmap.width });
+    paintOverBackdrop (bitmap, stretches, backdrop);
+    paintOverBlack (bitmap, stretches, backdrop);
 }
 
 } // namespace fendracor

@@ -5,28 +5,33 @@
 namespace fendracor
 {
 
-/** A line from the bottom left corner to the bottom right one that never turns back, with the area under it. */
+/** A line from the left edge to the right one that never turns back, with the area under it. The colour's alpha
+    applies to both, and the fill's to the area.
+*/
 struct TraceShape
 {
-    static constexpr float fillAlpha = 0x4c / 255.0f;
+    static constexpr float signalFillAlpha = 0x4c / 255.0f;
 
     std::vector<juce::Point<float>> points;
     juce::Colour colour;
-    float thickness;
+    float thickness; ///< With none, only the area is drawn.
+    float fillAlpha = signalFillAlpha;
 };
 
-/** Fills and outlines signal traces. Audio makes a line of thousands of tall zigzags, which takes several frames
-    to stroke as a juce::Path. But such a line crosses each column of pixels in one piece, and drawn column by
-    column it costs the same whatever the signal. Message thread.
+/** Fills and outlines traces on an opaque picture. Audio makes a line of thousands of tall zigzags, which takes
+    several frames to stroke as a juce::Path. But such a line crosses each column of pixels in one piece, so down a
+    column each shape is clear, then solid, then filled, with a few rows of soft edges in between. Each column is
+    split into stretches of rows that look alike, and the picture is then written row by row, in one piece, from
+    where its columns change colour. Message thread.
 */
 class TraceRenderer
 {
 public:
-    /** Later shapes cover earlier ones. The area begins at the origin. */
-    void paint (juce::Graphics& g, const std::vector<TraceShape>& shapes, float width, float height);
-
-private:
-    juce::Image layer;
+    /** Lays the shapes over the picture, later ones over earlier ones. The shapes are in points, with the given
+        number of pixels to a point. Outside the backdrop's columns the picture must be plain black.
+    */
+    static void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
+                       juce::Range<int> backdropColumns);
 };
 
 } // namespace fendracor

@@ -1,5 +1,6 @@
 #include "Displays/Waveform/WaveformComponent.h"
 
+#include "Displays/Waveform/LevelScale.h"
 #include "Displays/Waveform/Markings.h"
 #include "Displays/Waveform/SignalTraces.h"
 #include "Processor/PluginProcessor.h"
@@ -26,7 +27,6 @@ WaveformComponent::WaveformComponent (PluginProcessor& processorToShow)
     history.setSampleRate (hostSampleRate);
 
     setOpaque (true);
-    setBufferedToImage (true);
     startTimer (stoppedIntervalMs);
 }
 
@@ -194,11 +194,10 @@ void WaveformComponent::refresh()
         return;
 
     shownScene = scene;
+    pictureIsStale = true;
 
     if (isShowing())
         repaint();
-    else if (auto* picture = getCachedComponentImage())
-        picture->invalidateAll();
 }
 
 WaveformScene WaveformComponent::getScene() const
@@ -222,19 +221,56 @@ WaveformScene WaveformComponent::getScene() const
 
 void WaveformComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::black);
+    const auto scene = getScene();
 
-    if (const auto scene = getScene(); scene.width >= 1.0f && scene.height >= 1.0f)
-        guarded (silently(), [&] { paintScene (g, scene); });
+    if (scene.width < 1.0f || scene.height < 1.0f)
+    {
+        g.fillAll (juce::Colours::black);
+        return;
+    }
+
+    const auto pixelsPerPoint = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const juce::Rectangle<int> pixels (juce::roundToInt (scene.width * pixelsPerPoint),
+                                       juce::roundToInt (scene.height * pixelsPerPoint));
+
+    // Something may have changed that the timer has not yet seen.
+    const auto isStale = std::exchange (pictureIsStale, false) || needsRepaint;
+
+    if (isStale || scene != pictureScene || picture.getBounds() != pixels)
+    {
+        if (picture.getBounds() != pixels)
+            picture =
+                juce::Image (juce::Image::RGB, pixels.getWidth(), pixels.getHeight(), false, juce::SoftwareImageType());
+
+        pictureScene = scene;
+        drawPicture (scene, pixelsPerPoint);
+        ++numPicturesDrawn;
+    }
+
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+    g.drawImage (picture, { scene.width, scene.height });
 }
 
-void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scene)
+void WaveformComponent::drawPicture (const WaveformScene& scene, float pixelsPerPoint)
+{
+    juce::Graphics g (picture);
+    g.addTransform (juce::AffineTransform::scale (pixelsPerPoint));
+    g.fillAll (juce::Colours::black);
+    guarded (silently(), [&] { paintScene (g, scene, pixelsPerPoint); });
+}
+
+void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scene, float pixelsPerPoint)
 {
     const auto samples = WaveformSamples::from (history, scene);
     const FaderTrace faderTrace (scene, samples);
 
-    paintLevelScale (g, scene);
-    renderer.paint (g, makeSignalTraces (scene, samples), scene.width, scene.height);
+    const auto backdrop = levelScale.paint (picture, scene, pixelsPerPoint);
+    auto shapes = makeSignalTraces (scene, samples);
+
+    if (auto area = faderTrace.getArea())
+        shapes.push_back (std::move (*area));
+
+    TraceRenderer::paint (picture, shapes, pixelsPerPoint, backdrop);
     faderTrace.paint (g);
     paintMarkings (g, scene);
 
@@ -300,6 +336,7 @@ void WaveformComponent::mouseUp (const juce::MouseEvent&)
     lastDragPosition.reset();
     pointDrag.reset();
     controlPoints.release();
+    markDirty();
     setMouseCursor (juce::MouseCursor::NormalCursor);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Displays/Waveform/ControlPoints.h"
+#include "Displays/Waveform/LevelScale.h"
 #include "Displays/Waveform/PointDrag.h"
 #include "Displays/Waveform/TraceHistory.h"
 #include "Displays/Waveform/TraceRenderer.h"
@@ -49,6 +50,9 @@ public:
 
     const TraceHistory& getHistory() const { return history; }
 
+    /** A paint that finds nothing new only copies the last picture. This counts the others. */
+    int getNumPicturesDrawn() const { return numPicturesDrawn; }
+
     //== WaveformFeed ==================================================================================================
     void pushInputSample (Samples inputPeaks) override;
     void setPlaying (bool hostIsPlaying) override { isPlaying.store (hostIsPlaying, std::memory_order_relaxed); }
@@ -81,7 +85,8 @@ private:
     void refresh();
 
     WaveformScene getScene() const;
-    void paintScene (juce::Graphics& g, const WaveformScene& scene);
+    void drawPicture (const WaveformScene& scene, float pixelsPerPoint);
+    void paintScene (juce::Graphics& g, const WaveformScene& scene, float pixelsPerPoint);
     void buildControlPoints (const WaveformScene& scene, const FaderTrace& faderTrace);
 
     void scrub (int pixels);
@@ -96,11 +101,17 @@ private:
     /** How much audio is kept. The fader trace is scaled by another window, the processor's. */
     std::atomic<int> displayTimeWindowMs { 500 };
 
-    TraceRenderer renderer;
     VertexDensityMode densityMode = VertexDensityMode::Low;
     float traceOpacity = 1.0f;
     WaveformScene shownScene;
     std::atomic<bool> needsRepaint { true };
+
+    /** What paint() copies: opaque, so that the copy is cheap, and drawn again only once something has changed. */
+    juce::Image picture;
+    LevelScale levelScale;
+    WaveformScene pictureScene;
+    bool pictureIsStale = true;
+    int numPicturesDrawn = 0;
 
     ControlPoints controlPoints;
     GateShape pointParameters;

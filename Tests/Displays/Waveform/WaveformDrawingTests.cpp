@@ -1,4 +1,5 @@
 #include "Displays/Waveform/TraceMath.h"
+#include "Harness/ReferencePicture.h"
 #include "Settings/GlobalSettings.h"
 #include "WaveformRig.h"
 
@@ -233,28 +234,21 @@ TEST (TraceRenderer, DrawsWhatAFilledAndStrokedPathWould)
         path.lineTo (point);
 
     path.closeSubPath();
-    TraceRenderer renderer;
 
     for (const auto scale : { 1.0f, 1.5f, 2.0f })
     {
-        const auto draw = [&] (const std::function<void (juce::Graphics&)>& paint)
-        {
-            juce::Image image (juce::Image::RGB, (int) (width * scale), (int) (height * scale), true);
-            juce::Graphics g (image);
-            g.addTransform (juce::AffineTransform::scale (scale));
-            paint (g);
-            return image;
-        };
+        juce::Image actual (juce::Image::RGB, (int) (width * scale), (int) (height * scale), true);
+        auto expected = actual.createCopy();
+        TraceRenderer::paint (actual, { shape }, scale, {});
 
-        const auto actual = draw ([&] (auto& g) { renderer.paint (g, { shape }, width, height); });
-        const auto expected = draw (
-            [&] (auto& g)
-            {
-                g.setColour (shape.colour.withAlpha (TraceShape::fillAlpha));
-                g.fillPath (path);
-                g.setColour (shape.colour);
-                g.strokePath (path, juce::PathStrokeType (shape.thickness, juce::PathStrokeType::curved));
-            });
+        {
+            juce::Graphics g (expected);
+            g.addTransform (juce::AffineTransform::scale (scale));
+            g.setColour (shape.colour.withAlpha (TraceShape::signalFillAlpha));
+            g.fillPath (path);
+            g.setColour (shape.colour);
+            g.strokePath (path, juce::PathStrokeType (shape.thickness, juce::PathStrokeType::curved));
+        }
 
         int total = 0, numFarOff = 0;
 
@@ -270,6 +264,49 @@ TEST (TraceRenderer, DrawsWhatAFilledAndStrokedPathWould)
         EXPECT_LT ((double) total / numPixels, 6.0) << "at scale " << scale;
         EXPECT_LT (numFarOff, numPixels / 100) << "at scale " << scale;
     }
+}
+
+TEST (TraceRenderer, ShadesAnAreaWithoutOutlineAsAFilledPathWould)
+{
+    constexpr int width = 200, height = 100;
+    const juce::Range backdrop (50, 70);
+
+    // Level, steep, sloping and almost level, ending in the bottom right corner as the fader trace does.
+    const std::vector<juce::Point<float>> line { { 0.0f, 60.0f },   { 30.0f, 60.0f },  { 34.0f, 10.3f },
+                                                 { 80.0f, 10.3f },  { 120.0f, 90.0f }, { 130.0f, 90.6f },
+                                                 { 199.2f, 90.6f }, { 200.0f, 100.0f } };
+    juce::Path path;
+    path.startNewSubPath (line.front());
+
+    for (const auto point : std::span (line).subspan (1))
+        path.lineTo (point);
+
+    path.lineTo (0.0f, (float) height);
+    path.closeSubPath();
+
+    for (const auto alpha : { 0.3f, 0.12f })
+        for (const auto scale : { 1.0f, 1.5f })
+        {
+            const TraceShape shape { line, juce::Colour (faderColour).withAlpha (alpha), 0.0f, 1.0f };
+            juce::Image actual (juce::Image::RGB, (int) (width * scale), (int) (height * scale), true);
+            actual.clear (actual.getBounds().withLeft (backdrop.getStart()).withRight (backdrop.getEnd()),
+                          juce::Colour (0xff406080));
+
+            auto expected = actual.createCopy();
+            TraceRenderer::paint (actual, { shape }, scale, backdrop);
+
+            {
+                juce::Graphics g (expected);
+                g.addTransform (juce::AffineTransform::scale (scale));
+                g.setColour (shape.colour);
+                g.fillPath (path);
+            }
+
+            // The rasteriser's coverage is good to a few levels.
+            const auto difference = compare (actual, expected);
+            EXPECT_TRUE (difference.isWithinTolerance()) << "alpha " << alpha << ", scale " << scale;
+            EXPECT_LE (difference.largestDifference, 8);
+        }
 }
 
 TEST (TraceMath, DensityAndWidthSetHowManyPointsATraceHas)

@@ -226,23 +226,10 @@ TEST (WaveformFeed, ClearsTheKeyAndTakesAPreview)
     EXPECT_EQ (rig.read (Trace::faderGain), steady (ramp (200).back(), 200));
 }
 
-struct CountingWaveform : WaveformComponent
-{
-    using WaveformComponent::WaveformComponent;
-
-    void paint (juce::Graphics& g) override
-    {
-        ++numPaints;
-        WaveformComponent::paint (g);
-    }
-
-    int numPaints = 0;
-};
-
 TEST (WaveformRefresh, PaintsOnlyWhatIsNewAndShowing)
 {
     Rig rig;
-    const auto waveform = std::make_shared<CountingWaveform> (rig.processor);
+    const auto waveform = std::make_shared<WaveformComponent> (rig.processor);
     const juce::ScopeGuard detach { [&] { rig.processor.setWaveformComponent (nullptr); } };
     rig.processor.setWaveformComponent (waveform);
     waveform->setSampleRate (48000.0);
@@ -254,16 +241,16 @@ TEST (WaveformRefresh, PaintsOnlyWhatIsNewAndShowing)
     window.addToDesktop (0);
     window.setVisible (true);
 
-    // The picture of the window has the waveform painted only if its buffered image is out of date.
+    // Painting the window draws the waveform's picture again only if something in it has changed.
     const auto paintsAfter = [&] (const std::function<void()>& change)
     {
         waveform->timerCallback();
         pictureOf (window);
-        const auto before = waveform->numPaints;
+        const auto before = waveform->getNumPicturesDrawn();
         change();
         waveform->timerCallback();
         pictureOf (window);
-        return waveform->numPaints - before;
+        return waveform->getNumPicturesDrawn() - before;
     };
 
     const auto playBlocks = [&] { rig.play (ramp (2000)); };
@@ -285,20 +272,20 @@ TEST (WaveformRefresh, PaintsOnlyWhatIsNewAndShowing)
 
     for (int round = 0; round < 3; ++round)
     {
-        const auto before = waveform->numPaints;
+        const auto before = waveform->getNumPicturesDrawn();
         playBlocks();
-        ASSERT_TRUE (pumpUntil ([&] { return waveform->numPaints > before; }));
+        ASSERT_TRUE (pumpUntil ([&] { return waveform->getNumPicturesDrawn() > before; }));
     }
 
     window.removeFromDesktop();
     pictureOf (window);
-    const auto beforeHiding = waveform->numPaints;
+    const auto beforeHiding = waveform->getNumPicturesDrawn();
     playBlocks();
     waveform->timerCallback();
-    EXPECT_EQ (waveform->numPaints, beforeHiding);
+    EXPECT_EQ (waveform->getNumPicturesDrawn(), beforeHiding);
 
     pictureOf (window);
-    EXPECT_EQ (waveform->numPaints, beforeHiding + 1) << "what came in meanwhile must show";
+    EXPECT_EQ (waveform->getNumPicturesDrawn(), beforeHiding + 1) << "what came in meanwhile must show";
 }
 
 } // namespace

@@ -1,0 +1,235 @@
+#include "Displays/Waveform/ScannedShapes.h"
+
+namespace fendracor
+{
+namespace
+{
+
+using Column = std::vector<float>;
+
+/** Where a stroke begins and ends on one vertical line through each column of pixels. */
+class CrossSections
+{
+public:
+    /** The lines lie that far into their columns. */
+    CrossSections (std::size_t width, float offsetInColumn)
+        : top (width, std::numeric_limits<float>::max()), bottom (width, 0.0f), offset (offsetInColumn)
+    {
+    }
+
+    /** Adds what a round pen covers on its way from left to right. */
+    void addSegment (juce::Point<float> from, juce::Point<float> to, float radius)
+    {
+        constexpr float narrowest = 0.001f;
+        const auto run = std::max (to.x - from.x, narrowest);
+        const auto slope = (to.y - from.y) / run;
+
+        // The pen reaches furthest up or down a line from this far beside it.
+        const auto lean = radius * slope / std::sqrt (1.0f + slope * slope);
+
+        const auto first = std::max (0, (int) std::ceil (from.x - radius - offset));
+        const auto end = std::min ((int) top.size(), (int) std::ceil (to.x + radius - offset));
+
+        for (auto column = first; column < end; ++column)
+        {
+            const auto x = (float) column + offset - from.x;
+
+            const auto edge = [&] (float direction)
+            {
+                const auto pen = std::clamp (x + direction * lean, 0.0f, run);
+                const auto reach = std::sqrt (std::max (0.0f, juce::square (radius) - juce::square (x - pen)));
+                return from.y + slope * pen + direction * reach;
+            };
+
+            const auto index = (std::size_t) column;
+            top[index] = std::min (top[index], edge (-1.0f));
+            bottom[index] = std::max (bottom[index], edge (1.0f));
+        }
+    }
+
+    Column top, bottom;
+
+private:
+    float offset;
+};
+
+/** A line with the area under it. Its opacity is sampled on two vertical lines in each column, which is close
+    enough for a line that is mostly steep zigzags, and quick.
+*/
+class Outline final : public ScannedShape
+{
+public:
+    Outline (const TraceShape& shape, float scale, int width, int height)
+        : ScannedShape (shape.colour, height),
+          fillAlpha (shape.fillAlpha),
+          sections { CrossSections ((std::size_t) width, 0.25f), CrossSections ((std::size_t) width, 0.75f) }
+    {
+        const auto radius = 0.5f * shape.thickness * scale;
+        baseline = (float) height - radius;
+
+        for (std::size_t i = 1; i < shape.points.size(); ++i)
+            for (auto& section : sections)
+                section.addSegment (shape.points[i - 1] * scale, shape.points[i] * scale, radius);
+    }
+
+    void addChangingRows (std::size_t x, std::vector<int>& rows) const override
+    {
+        addEdge (baseline, rows);
+
+        for (const auto& section : sections)
+        {
+            addEdge (section.top[x], rows);
+            addEdge (section.bottom[x], rows);
+        }
+    }
+
+    /** Full inside the stroke, the fill's below it. */
+    float getOpacity (std::size_t x, float rowBottom) const override
+    {
+        // Above the line and the closing line, which is the most common case, the shape is clear.
+        if (rowBottom <= std::min ({ baseline, sections[0].top[x], sections[1].top[x] }))
+            return 0.0f;
+
+        const auto shareBelow = [=] (float edge) { return std::min (std::max (rowBottom - edge, 0.0f), 1.0f); };
+
+        // The outline is closed along the bottom edge.
+        const auto closingLine = shareBelow (baseline);
+        auto opacity = 0.0f;
+
+        for (const auto& section : sections)
+            opacity += shareBelow (section.top[x]) - (1.0f - fillAlpha) * shareBelow (section.bottom[x]);
+
+        return closingLine + (1.0f - closingLine) * opacity / (float) sections.size();
+    }
+
+    float fillAlpha;
+    std::array<CrossSections, 2> sections; ///< Two to a column, which smooths steep lines
+    float baseline = 0.0f;
+};
+
+/** The area under a line, without the line. Its edge is worked out exactly, as the share of each pixel that lies
+    under the line, since no outline covers it.
+*/
+class Area final : public ScannedShape
+{
+public:
+    Area (const TraceShape& shape, float scale, int width, int height)
+        : ScannedShape (shape.colour, height),
+          top ((std::size_t) width, std::numeric_limits<float>::max()),
+          bottom ((std::size_t) width, std::numeric_limits<float>::lowest()),
+          firstSegment ((std::size_t) width, 1)
+    {
+        for (const auto point : shape.points)
+            line.push_back (point * scale);
+
+        for (std::size_t i = 1; i < line.size(); ++i)
+        {
+            const auto first = std::max (0, (int) std::floor (line[i - 1].x));
+            const auto end = std::min (width, (int) std::ceil (line[i].x));
+
+            for (auto column = first; column < end; ++column)
+            {
+                const auto index = (std::size_t) column;
+                const auto [from, to] = clipToColumn (i, column);
+
+                if (top[index] > bottom[index])
+                    firstSegment[index] = i;
+
+                top[index] = std::min ({ top[index], from.y, to.y });
+                bottom[index] = std::max ({ bottom[index], from.y, to.y });
+            }
+        }
+    }
+
+    void addChangingRows (std::size_t x, std::vector<int>& rows) const override
+    {
+        if (top[x] > bottom[x])
+            return;
+
+        // Each row that the line crosses has a share of its own.
+        const auto limit = [this] (float y) { return std::clamp (y, 0.0f, (float) numRows); };
+
+        for (auto row = (int) std::floor (limit (top[x])); row <= (int) std::ceil (limit (bottom[x])); ++row)
+            rows.push_back (row);
+    }
+
+    float getOpacity (std::size_t x, float rowBottom) const override
+    {
+        if (top[x] > bottom[x] || rowBottom <= top[x])
+            return 0.0f;
+
+        if (rowBottom - 1.0f >= bottom[x])
+            return 1.0f;
+
+        auto share = 0.0f;
+
+        for (auto i = firstSegment[x]; i < line.size() && line[i - 1].x < (float) x + 1.0f; ++i)
+        {
+            const auto [from, to] = clipToColumn (i, (int) x);
+            share += (to.x - from.x) * getMeanShareBelow (from.y, to.y, rowBottom);
+        }
+
+        return std::clamp (share, 0.0f, 1.0f);
+    }
+
+    /** The part of the segment that ends at that point which lies in the column. */
+    std::pair<juce::Point<float>, juce::Point<float>> clipToColumn (std::size_t i, int column) const
+    {
+        const auto a = line[i - 1], b = line[i];
+        const auto at = [&] (float x)
+        {
+            const auto run = b.x - a.x;
+            return juce::Point (x, run > 0.0f ? a.y + (b.y - a.y) * (x - a.x) / run : b.y);
+        };
+
+        return { at (std::max (a.x, (float) column)), at (std::min (b.x, (float) column + 1.0f)) };
+    }
+
+    /** How much of the row lies under a line from one height to another, on average along the line. */
+    static float getMeanShareBelow (float fromY, float toY, float rowBottom)
+    {
+        // The integral of the share below, which is 1 above the row, falls to 0 across it, and is 0 beneath.
+        const auto integral = [rowBottom] (float y)
+        {
+            const auto depth = std::clamp (y - (rowBottom - 1.0f), 0.0f, 1.0f);
+            return std::min (y, rowBottom - 1.0f) + depth - 0.5f * depth * depth;
+        };
+
+        if (std::abs (toY - fromY) < 1.0e-4f)
+            return std::clamp (rowBottom - 0.5f * (fromY + toY), 0.0f, 1.0f);
+
+        return (integral (toY) - integral (fromY)) / (toY - fromY);
+    }
+
+    std::vector<juce::Point<float>> line;
+    Column top, bottom;                    ///< Of the line in each column
+    std::vector<std::size_t> firstSegment; ///< The first that reaches into each column
+};
+
+} // namespace
+
+std::unique_ptr<ScannedShape> ScannedShape::scan (const TraceShape& shape, float pixelsPerPoint, int width, int height)
+{
+    if (shape.thickness > 0.0f)
+        return std::make_unique<Outline> (shape, pixelsPerPoint, width, height);
+
+    return std::make_unique<Area> (shape, pixelsPerPoint, width, height);
+}
+
+ScannedShape::ScannedShape (juce::Colour colour, int numRowsInPicture)
+    : numRows (numRowsInPicture),
+      red (colour.getRed()),
+      green (colour.getGreen()),
+      blue (colour.getBlue()),
+      alpha (colour.getFloatAlpha())
+{
+}
+
+void ScannedShape::addEdge (float y, std::vector<int>& rows) const
+{
+    const auto row = std::clamp (y, 0.0f, (float) numRows);
+    rows.push_back ((int) std::floor (row));
+    rows.push_back ((int) std::ceil (row));
+}
+
+} // namespace fendracor
