@@ -1,5 +1,6 @@
 #include "Editor/PluginEditor.h"
 
+#include "Displays/OnScreen.h"
 #include "Displays/Theme.h"
 #include "Editor/Parts/MakerLettering.h"
 #include "Editor/Parts/MakerSite.h"
@@ -212,13 +213,17 @@ void PluginEditor::timerCallback()
         return;
     }
 
+    serverNotices.countTick();
+
+    // Nobody would see the controls move; they catch up with the processor in the first tick that they can be seen.
+    if (! isOnScreen (*this))
+        return;
+
     noticeBar.messageLabel.scrollStep();
     followProcessor();
     followParameters (parameterWatch.take());
     knobRow.updateMeterRings (waveform->isPlaying);
     readouts.updateReadouts();
-
-    serverNotices.countTick();
 }
 
 /** Whatever changed the processor, a host, a preset or another window, the controls show it now. */

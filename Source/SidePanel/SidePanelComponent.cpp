@@ -1,5 +1,6 @@
 #include "SidePanel/SidePanelComponent.h"
 
+#include "Displays/OnScreen.h"
 #include "Displays/Theme.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/GlobalSettings.h"
@@ -107,7 +108,10 @@ void SidePanelComponent::refreshControls()
 {
     sidechain->refreshFromProcessor();
     utility->refresh();
-    repaint();
+
+    // A window that comes back is painted whole in any case.
+    if (isOnScreen (*this))
+        repaint();
 }
 
 void SidePanelComponent::applyLanguage (int languageIndex)

@@ -1,5 +1,6 @@
 #include "Displays/Waveform/WaveformComponent.h"
 
+#include "Displays/OnScreen.h"
 #include "Displays/Waveform/Markings.h"
 #include "Displays/Waveform/SignalTraces.h"
 #include "Processor/PluginProcessor.h"
@@ -195,7 +196,7 @@ void WaveformComponent::refresh()
 
     shownScene = scene;
 
-    if (isShowing())
+    if (isOnScreen (*this))
         repaint();
     else if (auto* picture = getCachedComponentImage())
         picture->invalidateAll();
