@@ -60,6 +60,11 @@ SidePanelComponent::SidePanelComponent (juce::AudioProcessorValueTreeState& stat
     themeSubscription = settings.themeListeners.add ([this] (ThemeType) { refreshControls(); });
     advancedOnlySubscription = settings.advancedOnlyListeners.add ([this] (bool) { refreshControls(); });
 
+    // The panel lies over the waveform, which redraws itself many times a second: kept as a picture, the panel is
+    // then copied rather than drawn again, and only what changes inside it is drawn anew.
+    setOpaque (true);
+    setBufferedToImage (true);
+
     applyLanguage (settings.globalLanguageIndex);
     registerHints();
     showSection (analyserSection);
