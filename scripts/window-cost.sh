@@ -100,7 +100,7 @@ measure() {
     local name="$1" thread_before process_before thread_after process_after
     sleep "$settle"
     [ -z "$shots" ] || { mkdir -p "$shots"; import -window root "$shots/$name.png"; }
-    kill -0 "$host" 2>/dev/null || { echo "window-cost.sh: the host has stopped" >&2; exit 1; }
+    kill -0 "$host" 2>/dev/null || { echo "window-cost.sh: the host has stopped" >&2; tail -n 20 "$home/host.log" >&2; exit 1; }
     thread_before="$(cpu_ticks "/proc/$host/task/$host/stat")"
     process_before="$(cpu_ticks "/proc/$host/stat")"
     sleep "$seconds"

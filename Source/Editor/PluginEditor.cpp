@@ -213,15 +213,15 @@ void PluginEditor::timerCallback()
         return;
     }
 
+    followProcessor();
+    followParameters (parameterWatch.take());
     serverNotices.countTick();
 
-    // Nobody would see the controls move; they catch up with the processor in the first tick that they can be seen.
+    // What only moves on screen waits while nobody can see it, and is brought up to date in the first tick after.
     if (! isOnScreen (*this))
         return;
 
     noticeBar.messageLabel.scrollStep();
-    followProcessor();
-    followParameters (parameterWatch.take());
     knobRow.updateMeterRings (waveform->isPlaying);
     readouts.updateReadouts();
 }
