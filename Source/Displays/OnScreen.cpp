@@ -32,6 +32,28 @@ bool isViewable (const juce::ComponentPeer& peer)
 }
 #endif
 
+/** The displays of one window ask many times a second, each on its own timer: one answer serves them all for a
+    moment, which is much shorter than anyone takes to notice a window coming back.
+*/
+bool isViewableNow (const juce::ComponentPeer& peer)
+{
+    constexpr juce::uint32 answerLastsMs = 40;
+    static const juce::ComponentPeer* askedAbout = nullptr;
+    static juce::uint32 askedAt = 0;
+    static bool lastAnswer = false;
+
+    const auto now = juce::Time::getMillisecondCounter();
+
+    if (&peer != askedAbout || now - askedAt >= answerLastsMs)
+    {
+        askedAbout = &peer;
+        askedAt = now;
+        lastAnswer = isViewable (peer);
+    }
+
+    return lastAnswer;
+}
+
 } // namespace
 
 bool isOnScreen (const juce::Component& component)
@@ -40,7 +62,7 @@ bool isOnScreen (const juce::Component& component)
         return false;
 
     const auto* peer = component.getPeer();
-    return peer != nullptr && isViewable (*peer);
+    return peer != nullptr && isViewableNow (*peer);
 }
 
 } // namespace fendracor
