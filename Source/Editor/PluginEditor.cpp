@@ -1,5 +1,6 @@
 #include "Editor/PluginEditor.h"
 
+#include "Displays/OnScreen.h"
 #include "Displays/Theme.h"
 #include "Editor/Parts/MakerLettering.h"
 #include "Editor/Parts/MakerSite.h"
@@ -212,13 +213,17 @@ void PluginEditor::timerCallback()
         return;
     }
 
-    noticeBar.messageLabel.scrollStep();
     followProcessor();
     followParameters (parameterWatch.take());
+    serverNotices.countTick();
+
+    // What only moves on screen waits while nobody can see it, and is brought up to date in the first tick after.
+    if (! isOnScreen (*this))
+        return;
+
+    noticeBar.messageLabel.scrollStep();
     knobRow.updateMeterRings (waveform->isPlaying);
     readouts.updateReadouts();
-
-    serverNotices.countTick();
 }
 
 /** Whatever changed the processor, a host, a preset or another window, the controls show it now. */

@@ -1,5 +1,6 @@
 #include "SidePanel/SidePanelComponent.h"
 
+#include "Displays/OnScreen.h"
 #include "Displays/Theme.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/GlobalSettings.h"
@@ -59,6 +60,11 @@ SidePanelComponent::SidePanelComponent (juce::AudioProcessorValueTreeState& stat
     themeSubscription = settings.themeListeners.add ([this] (ThemeType) { refreshControls(); });
     advancedOnlySubscription = settings.advancedOnlyListeners.add ([this] (bool) { refreshControls(); });
 
+    // The panel lies over the waveform, which redraws itself many times a second: kept as a picture, the panel is
+    // then copied rather than drawn again, and only what changes inside it is drawn anew.
+    setOpaque (true);
+    setBufferedToImage (true);
+
     applyLanguage (settings.globalLanguageIndex);
     registerHints();
     showSection (analyserSection);
@@ -107,7 +113,10 @@ void SidePanelComponent::refreshControls()
 {
     sidechain->refreshFromProcessor();
     utility->refresh();
-    repaint();
+
+    // A window that comes back is painted whole in any case.
+    if (isOnScreen (*this))
+        repaint();
 }
 
 void SidePanelComponent::applyLanguage (int languageIndex)

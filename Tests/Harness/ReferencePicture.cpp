@@ -36,6 +36,21 @@ juce::File referencePicturesIn (const juce::String& relativeFolder)
     return juce::File (FENDRACOR_TESTS_FOLDER).getChildFile (relativeFolder);
 }
 
+testing::AssertionResult looksLike (const juce::Image& picture, const juce::Image& reference)
+{
+    const auto difference = compare (picture, reference);
+
+    if (! difference.sameSize)
+        return testing::AssertionFailure()
+               << "the picture is " << picture.getWidth() << " x " << picture.getHeight() << ", the reference "
+               << reference.getWidth() << " x " << reference.getHeight();
+
+    auto result = difference.isWithinTolerance() ? testing::AssertionSuccess() : testing::AssertionFailure();
+    return result << difference.numNear << " of " << difference.numPixels << " pixels within "
+                  << PictureDifference::nearTolerance << ", " << difference.numFar << " further than "
+                  << PictureDifference::farTolerance << ", largest difference " << difference.largestDifference;
+}
+
 testing::AssertionResult matchesReference (const juce::Image& picture, const juce::File& reference)
 {
     if (const auto folder = juce::SystemStats::getEnvironmentVariable ("FENDRACOR_PICTURES", {}); folder.isNotEmpty())
@@ -51,18 +66,7 @@ testing::AssertionResult matchesReference (const juce::Image& picture, const juc
     if (! expected.isValid())
         return testing::AssertionFailure() << "No reference picture could be read from " << reference.getFullPathName();
 
-    const auto difference = compare (picture, expected);
-
-    if (! difference.sameSize)
-        return testing::AssertionFailure()
-               << reference.getFileName() << ": the picture is " << picture.getWidth() << " x " << picture.getHeight()
-               << ", the reference " << expected.getWidth() << " x " << expected.getHeight();
-
-    auto result = difference.isWithinTolerance() ? testing::AssertionSuccess() : testing::AssertionFailure();
-    return result << reference.getFileName() << ": " << difference.numNear << " of " << difference.numPixels
-                  << " pixels within " << PictureDifference::nearTolerance << ", " << difference.numFar
-                  << " further than " << PictureDifference::farTolerance << ", largest difference "
-                  << difference.largestDifference;
+    return looksLike (picture, expected) << " (" << reference.getFileName() << ")";
 }
 
 } // namespace fendracor

@@ -30,6 +30,9 @@ struct PictureDifference
 /** Compares alpha, red, green and blue of each pixel. */
 PictureDifference compare (const juce::Image& picture, const juce::Image& reference);
 
+/** Passes if the two pictures are the same size and within the tolerances; says how far they are apart. */
+testing::AssertionResult looksLike (const juce::Image& picture, const juce::Image& reference);
+
 /** Where a test's reference pictures are kept, given relative to the Tests folder. */
 juce::File referencePicturesIn (const juce::String& relativeFolder);
 

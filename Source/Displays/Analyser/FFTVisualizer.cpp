@@ -1,5 +1,7 @@
 #include "Displays/Analyser/FFTVisualizer.h"
 
+#include "Displays/OnScreen.h"
+
 namespace fendracor
 {
 namespace
@@ -89,11 +91,11 @@ void FFTVisualizer::setTimeWindow (int milliseconds)
 
 void FFTVisualizer::timerCallback()
 {
-    // Polled, because a component is not told when a parent is hidden or its window is minimised.
-    const auto isOnScreen = isShowing();
-    output.setWanted (isOnScreen);
+    // Polled, because a component is not told when a parent is hidden, its window is minimised or the host hides it.
+    const auto canBeSeen = isOnScreen (*this);
+    output.setWanted (canBeSeen);
 
-    if (isOnScreen)
+    if (canBeSeen)
         updateSpectrogram();
 }
 

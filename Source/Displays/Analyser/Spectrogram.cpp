@@ -68,8 +68,9 @@ std::optional<float> Spectrogram::getPositionOf (double hz) const
 
 void Spectrogram::clear()
 {
-    // In main memory, since every step writes single pixels.
-    image = juce::Image (juce::Image::ARGB, numColumns, getNumRows(), false, juce::SoftwareImageType());
+    // In main memory, since every step writes single pixels; opaque, since every pixel is, so that drawing the picture
+    // stretched copies it rather than blending it.
+    image = juce::Image (juce::Image::RGB, numColumns, getNumRows(), false, juce::SoftwareImageType());
     image.clear (image.getBounds(), juce::Colours::black);
 }
 

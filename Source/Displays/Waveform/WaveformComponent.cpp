@@ -1,5 +1,6 @@
 #include "Displays/Waveform/WaveformComponent.h"
 
+#include "Displays/OnScreen.h"
 #include "Displays/Waveform/LevelScale.h"
 #include "Displays/Waveform/Markings.h"
 #include "Displays/Waveform/SignalTraces.h"
@@ -196,7 +197,7 @@ void WaveformComponent::refresh()
     shownScene = scene;
     pictureIsStale = true;
 
-    if (isShowing())
+    if (isOnScreen (*this))
         repaint();
 }
 

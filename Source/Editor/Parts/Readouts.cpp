@@ -49,6 +49,9 @@ void Readouts::setUp (juce::Component& editor)
 
         for (auto* label : { &group->value, &group->unit, &group->title })
         {
+            // They lie over the waveform, which redraws itself many times a second: kept as pictures, their texts
+            // are drawn again only when they change.
+            label->setBufferedToImage (true);
             editor.addAndMakeVisible (*label);
             label->toFront (false);
         }

@@ -1,0 +1,68 @@
+// JUCE's own way to reach the X display that its windows live on; first, before any other header pulls JUCE in.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+
+#include "Displays/OnScreen.h"
+
+namespace fendracor
+{
+namespace
+{
+
+#if JUCE_LINUX || JUCE_BSD
+/** X tells whether a window and every window around it are mapped, including those of the host. */
+bool isViewable (const juce::ComponentPeer& peer)
+{
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+    const auto window = (::Window) (juce::pointer_sized_uint) peer.getNativeHandle();
+
+    if (display == nullptr || window == 0)
+        return false;
+
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    XWindowAttributes attributes {};
+
+    return juce::X11Symbols::getInstance()->xGetWindowAttributes (display, window, &attributes) != 0
+           && attributes.map_state == IsViewable;
+}
+#else
+/** Elsewhere the window system's own answer covers the windows around ours. */
+bool isViewable (const juce::ComponentPeer& peer)
+{
+    return peer.isShowing();
+}
+#endif
+
+/** The displays of one window ask many times a second, each on its own timer: one answer serves them all for a
+    moment, which is much shorter than anyone takes to notice a window coming back.
+*/
+bool isViewableNow (const juce::ComponentPeer& peer)
+{
+    constexpr juce::uint32 answerLastsMs = 40;
+    static const juce::ComponentPeer* askedAbout = nullptr;
+    static juce::uint32 askedAt = 0;
+    static bool lastAnswer = false;
+
+    const auto now = juce::Time::getMillisecondCounter();
+
+    if (&peer != askedAbout || now - askedAt >= answerLastsMs)
+    {
+        askedAbout = &peer;
+        askedAt = now;
+        lastAnswer = isViewable (peer);
+    }
+
+    return lastAnswer;
+}
+
+} // namespace
+
+bool isOnScreen (const juce::Component& component)
+{
+    if (! component.isShowing())
+        return false;
+
+    const auto* peer = component.getPeer();
+    return peer != nullptr && isViewableNow (*peer);
+}
+
+} // namespace fendracor

@@ -1,0 +1,106 @@
+#include "Displays/Analyser/FFTVisualizer.h"
+#include "Displays/RepaintCounter.h"
+#include "Harness/ReferencePicture.h"
+#include "SidePanel/PanelRig.h"
+
+namespace fendracor
+{
+namespace
+{
+
+void expectLooksLikeReference (const juce::Image& picture, const juce::String& name)
+{
+    EXPECT_TRUE (matchesReference (picture, referencePicturesIn ("Displays/Pictures").getChildFile (name + ".png")));
+}
+
+/** One frame of a few tones over a little noise, the same in every run. */
+std::vector<float> frameOf (int index, double sampleRate)
+{
+    juce::Random random (index);
+    std::vector<float> frame (Spectrum::frameSize);
+    const auto low = 60.0 * std::pow (1.25, index), high = 9000.0 / (1.0 + 0.1 * index);
+
+    for (std::size_t i = 0; i < frame.size(); ++i)
+    {
+        const auto t = (double) i / sampleRate;
+        frame[i] = (float) (0.5 * std::sin (juce::MathConstants<double>::twoPi * low * t)
+                            + 0.05 * std::sin (juce::MathConstants<double>::twoPi * high * t))
+                   + 0.002f * (random.nextFloat() - 0.5f);
+    }
+
+    return frame;
+}
+
+/** An analyser of the side panel's size on screen, fed frame by frame so that each step draws one known frame. */
+struct AnalyserPicture
+{
+    explicit AnalyserPicture (double sampleRate)
+    {
+        analyser.setSize (380, 230);
+        window.setSize (380, 230);
+        window.addAndMakeVisible (analyser);
+        window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        window.setVisible (true);
+        analyser.setSampleRate (sampleRate);
+
+        // The analyser only analyses once its timer has seen it on screen.
+        pumpMessages (100);
+    }
+
+    [[nodiscard]] bool drawFrames (int count, double sampleRate)
+    {
+        for (int index = 0; index < count; ++index)
+        {
+            const auto before = repaints;
+            const auto frame = frameOf (index, sampleRate);
+            analyser.pushOutputSample (frame);
+
+            if (! pumpUntil ([&] { return repaints > before; }))
+                return false;
+        }
+
+        return true;
+    }
+
+    juce::Component window;
+    FFTVisualizer analyser;
+    const int& repaints = RepaintCounter::attachTo (analyser);
+};
+
+TEST (AnalyserPictures, TheSpectrogramAndItsGridLookAsTheyDid)
+{
+    const struct
+    {
+        const char* name;
+        int timeWindowMs;
+        double sampleRate;
+        int frames;
+    } cases[] = {
+        { "spectrogram-1000ms-48k", 1000, 48000.0, 40 },
+        { "spectrogram-100ms-44k", 100, 44100.0, 14 },
+        { "spectrogram-1200ms-96k", 1200, 96000.0, 30 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        AnalyserPicture rig (c.sampleRate);
+        rig.analyser.setTimeWindow (c.timeWindowMs);
+        ASSERT_TRUE (rig.drawFrames (c.frames, c.sampleRate));
+        expectLooksLikeReference (pictureOf (rig.analyser), c.name);
+    }
+}
+
+TEST (AnalyserPictures, TheSidePanelLooksAsItDidInItsAnalyserAndSidechainSections)
+{
+    for (const auto section : { SidePanelComponent::analyserSection, SidePanelComponent::sidechainSection })
+    {
+        SCOPED_TRACE (section);
+        PanelRig rig (section);
+        rig.panel->setSize (400, 250);
+        expectLooksLikeReference (pictureOf (*rig.panel), "side-panel-section-" + juce::String (section));
+    }
+}
+
+} // namespace
+} // namespace fendracor

@@ -1,0 +1,102 @@
+#include "Displays/RepaintCounter.h"
+#include "Editor/OpenEditor.h"
+#include "Harness/Gestures.h"
+#include "Harness/ReferencePicture.h"
+#include "Harness/Rig.h"
+
+namespace fendracor
+{
+namespace
+{
+
+/** How a window goes out of sight. A host that closes a plug-in's window by hiding it, or minimises it, leaves our
+    window and the editor in it as they were.
+*/
+enum class Hiding
+{
+    hostHidesItsWindow,
+    hostMinimisesItsWindow,
+    editorWindowMinimised
+};
+
+/** An editor inside a window of the host's, as a plug-in's window lies in a DAW's, or in a window of its own; with
+    the analyser showing and the transport rolling.
+*/
+struct HiddenWindow : testing::TestWithParam<Hiding>
+{
+    HiddenWindow()
+    {
+        hostWindow.setSize (1000, 600);
+        hostWindow.addToDesktop (0);
+        hostWindow.setVisible (true);
+        editor->addToDesktop (0, GetParam() == Hiding::editorWindowMinimised ? nullptr : hostWindow.getWindowHandle());
+        editor->setVisible (true);
+        click (editor->modeButtons.analyzerButton);
+    }
+
+    void setHidden (bool hidden)
+    {
+        switch (GetParam())
+        {
+            case Hiding::hostHidesItsWindow: hostWindow.setVisible (! hidden); break;
+            case Hiding::hostMinimisesItsWindow: hostWindow.getPeer()->setMinimised (hidden); break;
+            case Hiding::editorWindowMinimised: editor->getPeer()->setMinimised (hidden); break;
+        }
+    }
+
+    /** Plays the signal on and on for a while, delivering messages in between, as a host would. */
+    void playFor (int milliseconds, const Signal& signal)
+    {
+        for (const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+             juce::Time::getMillisecondCounter() < end;)
+        {
+            rig.play (signal);
+            pumpMessages (10);
+        }
+    }
+
+    float thresholdRing() { return editor->knobRow.getKnob (KnobRow::threshold).getMeterValue(); }
+    juce::Image spectrogram() { return pictureOf (*editor->sidePanel.getAnalyser()); }
+
+    Rig rig;
+    juce::Component hostWindow;
+    OpenEditor editor { rig.processor };
+    const Signal silence = steady (0.0f, 512), loud = tone (300.0, 0.5f, 512);
+};
+
+TEST_P (HiddenWindow, PaintsNothingWhileOutOfSightAndThePresentAtOnceWhenBack)
+{
+    ASSERT_TRUE (editor->sidePanel.getAnalyser()->isShowing());
+    const int& repaints = RepaintCounter::attachTo (*editor);
+    playFor (300, silence);
+    ASSERT_GT (repaints, 0) << "the counter sees what the window paints";
+
+    setHidden (true);
+    playFor (200, silence);
+    const auto repaintsWhenHidden = repaints;
+    const auto spectrogramWhenHidden = spectrogram();
+
+    playFor (600, loud);
+    EXPECT_EQ (repaints, repaintsWhenHidden);
+    EXPECT_FLOAT_EQ (thresholdRing(), 0.0f) << "the knob rings wait";
+    EXPECT_TRUE (looksLike (spectrogram(), spectrogramWhenHidden)) << "the spectrogram waits";
+
+    // Within a few of the editor's ticks of 50 ms, even under a sanitizer.
+    setHidden (false);
+    rig.play (loud);
+    EXPECT_TRUE (pumpUntil ([&] { return repaints > repaintsWhenHidden && thresholdRing() > 0.8f; }, 600));
+}
+
+std::string nameOf (const testing::TestParamInfo<Hiding>& hiding)
+{
+    constexpr std::array names { "HostHidesItsWindow", "HostMinimisesItsWindow", "EditorWindowMinimised" };
+    return names[(size_t) hiding.param];
+}
+
+INSTANTIATE_TEST_SUITE_P (Editor, HiddenWindow,
+                          testing::Values (Hiding::hostHidesItsWindow, Hiding::hostMinimisesItsWindow,
+                                           Hiding::editorWindowMinimised),
+                          nameOf);
+
+} // namespace
+} // namespace fendracor
