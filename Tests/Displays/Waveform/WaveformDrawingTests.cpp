@@ -309,6 +309,32 @@ TEST (TraceRenderer, ShadesAnAreaWithoutOutlineAsAFilledPathWould)
         }
 }
 
+TEST (TraceRenderer, WritesEveryPixelOutsideTheBackdropWithOrWithoutShapes)
+{
+    constexpr int width = 120, height = 80;
+    const juce::Range backdrop (40, 60);
+    const TraceShape wave { { { 0.0f, 80.0f }, { 30.0f, 20.0f }, { 90.0f, 50.0f }, { 120.0f, 80.0f } },
+                            juce::Colour (outputColour),
+                            2.0f };
+
+    for (const auto& shapes : { std::vector<TraceShape> {}, std::vector { wave } })
+    {
+        // What the last picture left must not show through.
+        juce::Image onBlack (juce::Image::RGB, width, height, true);
+        juce::Image onOldPicture (juce::Image::RGB, width, height, false);
+        onOldPicture.clear (onOldPicture.getBounds(), juce::Colour (0xff336699));
+
+        for (auto* image : { &onBlack, &onOldPicture })
+        {
+            image->clear (image->getBounds().withLeft (backdrop.getStart()).withRight (backdrop.getEnd()),
+                          juce::Colour (0xff406080));
+            TraceRenderer::paint (*image, shapes, 1.0f, backdrop);
+        }
+
+        EXPECT_EQ (compare (onOldPicture, onBlack).largestDifference, 0) << shapes.size() << " shapes";
+    }
+}
+
 TEST (TraceMath, DensityAndWidthSetHowManyPointsATraceHas)
 {
     EXPECT_EQ (vertexCount (1000.0f, VertexDensityMode::High), 1250);
