@@ -147,6 +147,33 @@ TEST_F (WaveformDrawing, FocusModeBoundsTheOutputByAGreenEnvelopeFromTheReferenc
     EXPECT_TRUE (outputFills (380, -63));
 }
 
+TEST (WaveformFocusGlow, KeptFromThePictureBeforeOnlyWhileTheTraceKeepsItsShape)
+{
+    const auto focusPicture = [] (std::initializer_list<std::pair<const char*, float>> changes, bool drawnBefore)
+    {
+        WaveformRig rig;
+        rig.set ({ { ParamID::threshold, -20.0f }, { ParamID::range, -40.0f }, { ParamID::attack, 20.0f } });
+        rig.showBurst (0, 1000, -6.0f);
+        rig.waveform->setFocusMode (true);
+
+        if (drawnBefore)
+            rig.picture();
+
+        rig.set (changes);
+        rig.showBurst (0, 1000, -6.0f);
+        return rig.picture();
+    };
+
+    for (const auto& changes :
+         { std::initializer_list<std::pair<const char*, float>> { { ParamID::threshold, -30.0f } },
+           { { ParamID::release, 300.0f }, { ParamID::curve, 6.0f } } })
+    {
+        const auto afterAnother = focusPicture (changes, true), fresh = focusPicture (changes, false);
+        EXPECT_EQ (compare (afterAnother, fresh).largestDifference, 0);
+        EXPECT_GT (compare (afterAnother, focusPicture ({}, false)).largestDifference, 100);
+    }
+}
+
 TEST_F (WaveformDrawing, MarkersStandAtTheThresholdAndTheKneeUnlessTheseAreZero)
 {
     EXPECT_EQ (findRow (picture(), 320, yellow), -1);
