@@ -16,15 +16,10 @@ constexpr float lineThickness = 3.0f, fillAlpha = 0.3f;
 /** At or below this threshold the trace is left out while the host plays. */
 constexpr float hidingThresholdDb = -40.0f;
 
-struct GlowStroke
-{
-    juce::uint32 colour;
-    float thickness;
-};
-
-constexpr std::array<GlowStroke, 4> focusGlow {
-    { { 0x1a00ff00, 8.0f }, { 0x4c00ff00, 5.0f }, { 0x9900ff00, 3.5f }, { 0xff00ff00, 2.0f } }
-};
+const std::array<Stroke, 4> focusGlow { { { juce::Colour (0x1a00ff00), 8.0f },
+                                          { juce::Colour (0x4c00ff00), 5.0f },
+                                          { juce::Colour (0x9900ff00), 3.5f },
+                                          { juce::Colour (0xff00ff00), 2.0f } } };
 
 float visibleY (const WaveformScene& scene, float db)
 {
@@ -119,24 +114,17 @@ std::optional<TraceShape> FaderTrace::getArea() const
 
 void FaderTrace::paint (juce::Graphics& g) const
 {
-    if (points.empty())
-        return;
-
-    if (scene.focus)
-    {
-        const auto line = makePath();
-
-        for (const auto& [colour, thickness] : focusGlow)
-        {
-            g.setColour (juce::Colour (colour));
-            g.strokePath (line, juce::PathStrokeType (thickness));
-        }
-    }
-    else if (showsPaleLine())
+    if (showsPaleLine())
     {
         g.setColour (cornsilk.withAlpha (scene.traceOpacity));
         g.strokePath (makePath(), juce::PathStrokeType (lineThickness));
     }
+}
+
+void FaderTrace::paintGlow (juce::Image& picture, float pixelsPerPoint, StrokeLayer& glow) const
+{
+    if (scene.focus && ! points.empty())
+        glow.paint (picture, pixelsPerPoint, makePath(), focusGlow);
 }
 
 } // namespace fendracor

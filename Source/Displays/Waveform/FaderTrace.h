@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Displays/Waveform/StrokeLayer.h"
 #include "Displays/Waveform/TraceRenderer.h"
 #include "Displays/Waveform/WaveformScene.h"
 
@@ -26,8 +27,11 @@ public:
     /** The shaded area under the pale line of normal mode, if it is shown. It lies under the line. */
     std::optional<TraceShape> getArea() const;
 
-    /** A green glow in focus mode, and otherwise a pale line. */
+    /** The pale line, outside focus mode, if it is shown. */
     void paint (juce::Graphics& g) const;
+
+    /** The green glow of focus mode, which the layer keeps from one picture to the next. */
+    void paintGlow (juce::Image& picture, float pixelsPerPoint, StrokeLayer& glow) const;
 
 private:
     bool showsPaleLine() const;

@@ -7,14 +7,24 @@ namespace
 
 using Column = std::vector<float>;
 
-/** Where a stroke begins and ends on one vertical line through each column of pixels. */
+/** Where a stroke begins and ends on two vertical lines through each column of pixels, which smooths steep lines.
+    Both are worked out together, since they share each segment's slope.
+*/
 class CrossSections
 {
 public:
-    /** The lines lie that far into their columns. */
-    CrossSections (std::size_t width, float offsetInColumn)
-        : top (width, std::numeric_limits<float>::max()), bottom (width, 0.0f), offset (offsetInColumn)
+    /** How far into its column each line lies. */
+    static constexpr std::array<float, 2> offsets { 0.25f, 0.75f };
+
+    struct Line
     {
+        Column top, bottom;
+    };
+
+    explicit CrossSections (std::size_t width)
+    {
+        for (auto& line : lines)
+            line = { Column (width, std::numeric_limits<float>::max()), Column (width, 0.0f) };
     }
 
     /** Adds what a round pen covers on its way from left to right. */
@@ -27,30 +37,38 @@ public:
         // The pen reaches furthest up or down a line from this far beside it.
         const auto lean = radius * slope / std::sqrt (1.0f + slope * slope);
 
-        const auto first = std::max (0, (int) std::ceil (from.x - radius - offset));
-        const auto end = std::min ((int) top.size(), (int) std::ceil (to.x + radius - offset));
+        const auto width = (int) lines[0].top.size();
+        std::array<int, offsets.size()> first {}, end {};
 
-        for (auto column = first; column < end; ++column)
+        for (std::size_t i = 0; i < offsets.size(); ++i)
         {
-            const auto x = (float) column + offset - from.x;
-
-            const auto edge = [&] (float direction)
-            {
-                const auto pen = std::clamp (x + direction * lean, 0.0f, run);
-                const auto reach = std::sqrt (std::max (0.0f, juce::square (radius) - juce::square (x - pen)));
-                return from.y + slope * pen + direction * reach;
-            };
-
-            const auto index = (std::size_t) column;
-            top[index] = std::min (top[index], edge (-1.0f));
-            bottom[index] = std::max (bottom[index], edge (1.0f));
+            first[i] = std::max (0, (int) std::ceil (from.x - radius - offsets[i]));
+            end[i] = std::min (width, (int) std::ceil (to.x + radius - offsets[i]));
         }
+
+        for (auto column = std::ranges::min (first); column < std::ranges::max (end); ++column)
+            for (std::size_t i = 0; i < offsets.size(); ++i)
+            {
+                if (column < first[i] || column >= end[i])
+                    continue;
+
+                const auto x = (float) column + offsets[i] - from.x;
+
+                const auto edge = [&] (float direction)
+                {
+                    const auto pen = std::clamp (x + direction * lean, 0.0f, run);
+                    const auto reach = std::sqrt (std::max (0.0f, juce::square (radius) - juce::square (x - pen)));
+                    return from.y + slope * pen + direction * reach;
+                };
+
+                auto& line = lines[i];
+                const auto index = (std::size_t) column;
+                line.top[index] = std::min (line.top[index], edge (-1.0f));
+                line.bottom[index] = std::max (line.bottom[index], edge (1.0f));
+            }
     }
 
-    Column top, bottom;
-
-private:
-    float offset;
+    std::array<Line, offsets.size()> lines;
 };
 
 /** A line with the area under it. Its opacity is sampled on two vertical lines in each column, which is close
@@ -60,23 +78,20 @@ class Outline final : public ScannedShape
 {
 public:
     Outline (const TraceShape& shape, float scale, int width, int height)
-        : ScannedShape (shape.colour, height),
-          fillAlpha (shape.fillAlpha),
-          sections { CrossSections ((std::size_t) width, 0.25f), CrossSections ((std::size_t) width, 0.75f) }
+        : ScannedShape (shape.colour, height), fillAlpha (shape.fillAlpha), sections ((std::size_t) width)
     {
         const auto radius = 0.5f * shape.thickness * scale;
         baseline = (float) height - radius;
 
         for (std::size_t i = 1; i < shape.points.size(); ++i)
-            for (auto& section : sections)
-                section.addSegment (shape.points[i - 1] * scale, shape.points[i] * scale, radius);
+            sections.addSegment (shape.points[i - 1] * scale, shape.points[i] * scale, radius);
     }
 
     void addChangingRows (std::size_t x, std::vector<int>& rows) const override
     {
         addEdge (baseline, rows);
 
-        for (const auto& section : sections)
+        for (const auto& section : sections.lines)
         {
             addEdge (section.top[x], rows);
             addEdge (section.bottom[x], rows);
@@ -87,7 +102,7 @@ public:
     float getOpacity (std::size_t x, float rowBottom) const override
     {
         // Above the line and the closing line, which is the most common case, the shape is clear.
-        if (rowBottom <= std::min ({ baseline, sections[0].top[x], sections[1].top[x] }))
+        if (rowBottom <= std::min ({ baseline, sections.lines[0].top[x], sections.lines[1].top[x] }))
             return 0.0f;
 
         const auto shareBelow = [=] (float edge) { return std::min (std::max (rowBottom - edge, 0.0f), 1.0f); };
@@ -96,14 +111,14 @@ public:
         const auto closingLine = shareBelow (baseline);
         auto opacity = 0.0f;
 
-        for (const auto& section : sections)
+        for (const auto& section : sections.lines)
             opacity += shareBelow (section.top[x]) - (1.0f - fillAlpha) * shareBelow (section.bottom[x]);
 
-        return closingLine + (1.0f - closingLine) * opacity / (float) sections.size();
+        return closingLine + (1.0f - closingLine) * opacity / (float) sections.lines.size();
     }
 
     float fillAlpha;
-    std::array<CrossSections, 2> sections; ///< Two to a column, which smooths steep lines
+    CrossSections sections;
     float baseline = 0.0f;
 };
 

@@ -31,8 +31,10 @@ public:
 
             Cover cover;
 
+            // Most of a column lies above most shapes, and a shape that covers nothing changes nothing.
             for (std::size_t shape = 0; shape < shapes.size(); ++shape)
-                shapes[shape]->layOver (opacities[shape], cover);
+                if (opacities[shape] > 0.0f)
+                    shapes[shape]->layOver (opacities[shape], cover);
 
             use (firstRow, change != changes.end() ? change->row : height, cover);
         }
@@ -60,11 +62,11 @@ private:
 
             auto opacity = -1.0f;
 
-            for (const auto row : rows)
-                if (row < height)
-                    if (const auto next = shapes[shape]->getOpacity (x, (float) (row + 1));
+            for (std::size_t i = 0; i < rows.size() && rows[i] < height; ++i)
+                if (i == 0 || rows[i] != rows[i - 1]) // Edges share rows: each is asked about once.
+                    if (const auto next = shapes[shape]->getOpacity (x, (float) (rows[i] + 1));
                         ! juce::exactlyEqual (next, opacity))
-                        changes.push_back ({ row, shape, opacity = next });
+                        changes.push_back ({ rows[i], shape, opacity = next });
         }
 
         std::ranges::sort (changes, {}, &Change::row);
@@ -164,7 +166,7 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
 {
     jassert (picture.getFormat() == juce::Image::RGB);
 
-    if (shapes.empty() || picture.isNull())
+    if (picture.isNull())
         return;
 
     const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);

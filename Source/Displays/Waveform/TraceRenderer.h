@@ -28,7 +28,8 @@ class TraceRenderer
 {
 public:
     /** Lays the shapes over the picture, later ones over earlier ones. The shapes are in points, with the given
-        number of pixels to a point. Outside the backdrop's columns the picture must be plain black.
+        number of pixels to a point. Every pixel outside the backdrop's columns is written, black where no shape
+        reaches, so the picture needs no clearing first.
     */
     static void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                        juce::Range<int> backdropColumns);

@@ -256,8 +256,10 @@ void WaveformComponent::drawPicture (const WaveformScene& scene, float pixelsPer
 {
     juce::Graphics g (picture);
     g.addTransform (juce::AffineTransform::scale (pixelsPerPoint));
-    g.fillAll (juce::Colours::black);
-    guarded (silently(), [&] { paintScene (g, scene, pixelsPerPoint); });
+
+    // The traces lay down every pixel, so the picture is cleared only when drawing fails.
+    if (! guarded (silently(), [&] { paintScene (g, scene, pixelsPerPoint); }))
+        g.fillAll (juce::Colours::black);
 }
 
 void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scene, float pixelsPerPoint)
@@ -272,6 +274,7 @@ void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scen
         shapes.push_back (std::move (*area));
 
     TraceRenderer::paint (picture, shapes, pixelsPerPoint, backdrop);
+    faderTrace.paintGlow (picture, pixelsPerPoint, focusGlow);
     faderTrace.paint (g);
     paintMarkings (g, scene);
 

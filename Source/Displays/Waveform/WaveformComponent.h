@@ -3,6 +3,7 @@
 #include "Displays/Waveform/ControlPoints.h"
 #include "Displays/Waveform/LevelScale.h"
 #include "Displays/Waveform/PointDrag.h"
+#include "Displays/Waveform/StrokeLayer.h"
 #include "Displays/Waveform/TraceHistory.h"
 #include "Displays/Waveform/TraceRenderer.h"
 
@@ -109,6 +110,7 @@ private:
     /** What paint() copies: opaque, so that the copy is cheap, and drawn again only once something has changed. */
     juce::Image picture;
     LevelScale levelScale;
+    StrokeLayer focusGlow;
     WaveformScene pictureScene;
     bool pictureIsStale = true;
     int numPicturesDrawn = 0;

@@ -147,6 +147,33 @@ TEST_F (WaveformDrawing, FocusModeBoundsTheOutputByAGreenEnvelopeFromTheReferenc
     EXPECT_TRUE (outputFills (380, -63));
 }
 
+TEST (WaveformFocusGlow, KeptFromThePictureBeforeOnlyWhileTheTraceKeepsItsShape)
+{
+    const auto focusPicture = [] (std::initializer_list<std::pair<const char*, float>> changes, bool drawnBefore)
+    {
+        WaveformRig rig;
+        rig.set ({ { ParamID::threshold, -20.0f }, { ParamID::range, -40.0f }, { ParamID::attack, 20.0f } });
+        rig.showBurst (0, 1000, -6.0f);
+        rig.waveform->setFocusMode (true);
+
+        if (drawnBefore)
+            rig.picture();
+
+        rig.set (changes);
+        rig.showBurst (0, 1000, -6.0f);
+        return rig.picture();
+    };
+
+    for (const auto& changes :
+         { std::initializer_list<std::pair<const char*, float>> { { ParamID::threshold, -30.0f } },
+           { { ParamID::release, 300.0f }, { ParamID::curve, 6.0f } } })
+    {
+        const auto afterAnother = focusPicture (changes, true), fresh = focusPicture (changes, false);
+        EXPECT_EQ (compare (afterAnother, fresh).largestDifference, 0);
+        EXPECT_GT (compare (afterAnother, focusPicture ({}, false)).largestDifference, 100);
+    }
+}
+
 TEST_F (WaveformDrawing, MarkersStandAtTheThresholdAndTheKneeUnlessTheseAreZero)
 {
     EXPECT_EQ (findRow (picture(), 320, yellow), -1);
@@ -307,6 +334,32 @@ TEST (TraceRenderer, ShadesAnAreaWithoutOutlineAsAFilledPathWould)
             EXPECT_TRUE (difference.isWithinTolerance()) << "alpha " << alpha << ", scale " << scale;
             EXPECT_LE (difference.largestDifference, 8);
         }
+}
+
+TEST (TraceRenderer, WritesEveryPixelOutsideTheBackdropWithOrWithoutShapes)
+{
+    constexpr int width = 120, height = 80;
+    const juce::Range backdrop (40, 60);
+    const TraceShape wave { { { 0.0f, 80.0f }, { 30.0f, 20.0f }, { 90.0f, 50.0f }, { 120.0f, 80.0f } },
+                            juce::Colour (outputColour),
+                            2.0f };
+
+    for (const auto& shapes : { std::vector<TraceShape> {}, std::vector { wave } })
+    {
+        // What the last picture left must not show through.
+        juce::Image onBlack (juce::Image::RGB, width, height, true);
+        juce::Image onOldPicture (juce::Image::RGB, width, height, false);
+        onOldPicture.clear (onOldPicture.getBounds(), juce::Colour (0xff336699));
+
+        for (auto* image : { &onBlack, &onOldPicture })
+        {
+            image->clear (image->getBounds().withLeft (backdrop.getStart()).withRight (backdrop.getEnd()),
+                          juce::Colour (0xff406080));
+            TraceRenderer::paint (*image, shapes, 1.0f, backdrop);
+        }
+
+        EXPECT_EQ (compare (onOldPicture, onBlack).largestDifference, 0) << shapes.size() << " shapes";
+    }
 }
 
 TEST (TraceMath, DensityAndWidthSetHowManyPointsATraceHas)
