@@ -39,6 +39,39 @@ void drag (juce::Component& component, juce::Point<float> from, juce::Point<floa
     component.mouseUp (mouseEventAt (component, to, from));
 }
 
+void pointerOnWindow (juce::Component& component, juce::Point<int> position, juce::ModifierKeys buttons)
+{
+    auto& window = *component.getTopLevelComponent();
+
+    if (! window.isOnDesktop())
+    {
+        window.addToDesktop (0);
+        window.setVisible (true);
+    }
+
+    const auto at = window.getLocalPoint (&component, position).toFloat();
+    window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons, 0.0f, 0.0f,
+                                        juce::Time::currentTimeMillis());
+}
+
+void dragOnWindow (juce::Component& component, juce::Point<int> from, juce::Point<int> to, bool letGo)
+{
+    constexpr int steps = 4;
+    const auto held = juce::ModifierKeys::leftButtonModifier;
+    pointerOnWindow (component, from, {});
+    pointerOnWindow (component, from, held);
+
+    // In the window's coordinates from here on, since the drag may move the component.
+    auto& window = *component.getTopLevelComponent();
+    const auto start = window.getLocalPoint (&component, from);
+
+    for (int step = 1; step <= steps; ++step)
+        pointerOnWindow (window, start + (to - from) * step / steps, held);
+
+    if (letGo)
+        pointerOnWindow (window, start + (to - from), {});
+}
+
 void click (juce::Button& button)
 {
     ASSERT_TRUE (isDisplayed (button) && button.isEnabled()) << button.getButtonText() << " cannot be clicked";

@@ -16,6 +16,17 @@ void doubleClick (juce::Component& component, juce::Point<float> position);
 /** Presses, moves in a few steps and lets go. */
 void drag (juce::Component& component, juce::Point<float> from, juce::Point<float> to);
 
+/** The pointer at a position of the component, with these buttons held, as the system reports it to the window:
+    through the peer of the component's window, so that whatever lies under the pointer hears it, with every
+    listener. Puts the window on the desktop first if it is not there.
+*/
+void pointerOnWindow (juce::Component& component, juce::Point<int> position, juce::ModifierKeys buttons);
+
+/** On the window, as above: moves over a point, presses the left button, moves in a few steps and lets go, unless
+    it is told to keep holding.
+*/
+void dragOnWindow (juce::Component& component, juce::Point<int> from, juce::Point<int> to, bool letGo = true);
+
 /** Clicks as a user would: the test fails if the button is hidden or disabled. Its handler has run on return. */
 void click (juce::Button& button);
 

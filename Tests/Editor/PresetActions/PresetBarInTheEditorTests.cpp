@@ -1,5 +1,6 @@
 #include "Editor/OpenEditor.h"
 #include "Editor/PresetActions/ParametersInForce.h"
+#include "Harness/Gestures.h"
 #include "Harness/PresetHome.h"
 #include "Presets/Controller/NewPresetController.h"
 #include "Presets/Snapshots.h"
@@ -20,28 +21,10 @@ struct PresetBarInTheEditor : testing::Test, PresetHome
     double thresholdKnob() const { return editor->knobRow.getKnob (KnobRow::threshold).getValue(); }
 
     /** Through the window's own event handling, as the system delivers a press: every listener hears it. */
-    void pointer (juce::Component& component, juce::Point<int> offset, juce::ModifierKeys buttons)
-    {
-        if (! editor->isOnDesktop())
-        {
-            editor->addToDesktop (0);
-            editor->setVisible (true);
-        }
-
-        const auto at = editor->getLocalPoint (&component, component.getLocalBounds().getCentre() + offset).toFloat();
-        editor->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons, 0.0f, 0.0f,
-                                             juce::Time::currentTimeMillis());
-    }
-
     void press (juce::Component& component, juce::Point<int> dragBy = {})
     {
-        pointer (component, {}, {});
-        pointer (component, {}, juce::ModifierKeys::leftButtonModifier);
-
-        for (int step = 1; step <= 4 && ! dragBy.isOrigin(); ++step)
-            pointer (component, dragBy * step / 4, juce::ModifierKeys::leftButtonModifier);
-
-        pointer (component, dragBy, {});
+        const auto centre = component.getLocalBounds().getCentre();
+        dragOnWindow (component, centre, centre + dragBy);
     }
 
     void expectInForce (const Values& values) { expectParametersInForce (processor, values); }
