@@ -200,4 +200,19 @@ std::optional<double> readNumber (const juce::String& text)
     return number;
 }
 
+bool readFlag (const juce::var& value, bool fallback)
+{
+    if (value.isVoid())
+        return fallback;
+
+    if (! value.isString())
+        return static_cast<bool> (value);
+
+    const auto text = value.toString().trim();
+
+    // As juce::var, which reads the text's integer: a fraction counts as its whole part.
+    return text.equalsIgnoreCase ("true") || text.equalsIgnoreCase ("yes")
+           || std::abs (readNumber (text).value_or (0.0)) >= 1.0;
+}
+
 } // namespace fendracor

@@ -41,4 +41,10 @@ std::optional<juce::var> parseJsonSafely (std::string_view utf8);
 */
 std::optional<double> readNumber (const juce::String& text);
 
+/** A flag as juce::var turns a value into a bool: a number other than 0, or a text that is "true" or "yes" or
+    begins with a whole number other than 0. Unlike there, a text's number is read with readNumber, so that a long
+    run of digits is not wrapped into 0, or worse. A missing value is the fallback.
+*/
+bool readFlag (const juce::var& value, bool fallback);
+
 } // namespace fendracor

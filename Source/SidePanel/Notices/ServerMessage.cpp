@@ -47,8 +47,8 @@ ServerMessage toMessage (const juce::var& element)
     message.content = toText (element["content"]);
     message.link = toText (element["link"]);
     message.date = toText (element["date"]);
-    message.isUpdate = (bool) element["isUpdate"];
-    message.isImportant = (bool) element["isImportant"];
+    message.isUpdate = readFlag (element["isUpdate"], false);
+    message.isImportant = readFlag (element["isImportant"], false);
     message.priority = toPriority (element["priority"]);
     return message;
 }
@@ -92,7 +92,7 @@ std::optional<ServerMessages> parseServerMessages (std::string_view utf8)
                 return std::nullopt;
             }
 
-            if (! (bool) (*document)["success"])
+            if (! readFlag ((*document)["success"], false))
             {
                 logServerMessages ("Server returned success=false or invalid response");
                 return std::nullopt;

@@ -38,6 +38,35 @@ TEST (ServerMessages, AValidAnswerGivesItsNoticesHighestPriorityFirst)
     EXPECT_EQ ((*messages)[3].title, "");
 }
 
+TEST (ServerMessages, FlagsGivenAsTextsAreReadWithoutOverflow)
+{
+    const auto parse = [] (const char* success, const char* flag)
+    {
+        return parseServerMessages (
+            juce::String (R"({"success": $S, "messages": [{"isUpdate": $F, "isImportant": $F}]})")
+                .replace ("$S", success)
+                .replace ("$F", flag)
+                .toStdString());
+    };
+
+    for (const auto& [value, on] : { std::pair { R"("4294967296")", true },
+                                     { R"("-2147483648")", true },
+                                     { R"(" Yes ")", true },
+                                     { R"("1")", true },
+                                     { "2", true },
+                                     { "true", true },
+                                     { R"("0.5")", false },
+                                     { R"("no")", false },
+                                     { "false", false } })
+    {
+        const auto messages = parse ("true", value);
+        ASSERT_TRUE (messages.has_value()) << value;
+        EXPECT_EQ ((*messages)[0].isUpdate, on) << value;
+        EXPECT_EQ ((*messages)[0].isImportant, on) << value;
+        EXPECT_EQ (parse (value, "0").has_value(), on) << "success " << value;
+    }
+}
+
 TEST (ServerMessages, AnInvalidAnswerGivesNothing)
 {
     const auto deep = std::string (500000, '[') + std::string (500000, ']');
