@@ -61,7 +61,8 @@ TEST (ServerFetch, ABadServerShowsNothing)
     } servers[] { { Behaviour::answer, "<html>not json</html>", "Server messages: Invalid JSON response" },
                   { Behaviour::answer, "", "Server messages: Empty response from server (status: 200)" },
                   { Behaviour::refuse, "", "Server messages: Empty response from server (status: 500)" },
-                  { Behaviour::endless, "", "Server messages: Response larger than" } };
+                  { Behaviour::endless, "", "Server messages: Response larger than" },
+                  { Behaviour::cut, twoNotices, "Server messages: Transfer failed after " } };
 
     for (const auto& [behaviour, body, logLine] : servers)
     {
