@@ -1,4 +1,5 @@
 #include "Editor/OpenEditor.h"
+#include "Harness/Gestures.h"
 #include "Harness/LoopbackServer.h"
 #include "Harness/Rig.h"
 #include "Settings/GlobalSettings.h"
@@ -39,8 +40,14 @@ TEST (ServerFetch, AnOpenedEditorShowsTheNoticesAndTheMostImportantPopup)
     ASSERT_TRUE (pumpUntil ([&] { return editor->dialogs.getOpenDialog() != nullptr; }));
     pumpMessages (100);
 
+    // Of the two that want a popup, the one of the higher priority, with its link.
     auto* dialog = editor->dialogs.getOpenDialog();
     EXPECT_TRUE (dialog->isOnDesktop());
+    EXPECT_EQ (dialog->getTitle(), juce::String::fromUTF8 ("⚠️ Important Notice"));
+    EXPECT_EQ (dialog->getDescription(), "Major\n\nMajor news");
+    const BrowserRecorder browser;
+    click (buttonNamed (*dialog, "Visit Link"));
+    EXPECT_EQ (browser.opened, juce::StringArray { "https://example.org/news" });
     EXPECT_EQ (server.requests(), 1);
 
     // Another editor the same day shows the notices but no popup.
