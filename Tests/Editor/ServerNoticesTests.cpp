@@ -58,6 +58,99 @@ TEST (ServerFetch, AnOpenedEditorShowsTheNoticesAndTheMostImportantPopup)
     EXPECT_EQ (second->dialogs.getOpenDialog(), nullptr);
 }
 
+std::string repeated (const std::string& text, int times)
+{
+    std::string result;
+
+    for (int i = 0; i < times; ++i)
+        result += text;
+
+    return result;
+}
+
+std::string answerWith (const std::string& notices)
+{
+    return R"({"success": true, "messages": [)" + notices + "]}";
+}
+
+std::string notice (const std::string& title, const std::string& content, bool wantsPopup = false)
+{
+    return R"({"id": "x", "title": ")" + title + R"(", "content": ")" + content
+           + (wantsPopup ? R"(", "isUpdate": true})" : R"("})");
+}
+
+/** The longest that the message thread spent on one message, from now until the condition holds and for a while
+    after.
+*/
+double longestStallMs (const std::function<bool()>& condition, int thenMs)
+{
+    auto longest = 0.0, last = juce::Time::getMillisecondCounterHiRes();
+    const auto measure = [&]
+    {
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        longest = std::max (longest, now - last);
+        last = now;
+    };
+
+    EXPECT_TRUE (pumpUntil (
+        [&]
+        {
+            measure();
+            return condition();
+        },
+        600000));
+
+    std::ignore = pumpUntil (
+        [&]
+        {
+            measure();
+            return false;
+        },
+        thenMs);
+
+    return longest;
+}
+
+TEST (ServerFetch, NoNoticeStallsTheWindow)
+{
+    const struct
+    {
+        const char* name;
+        std::string answer;
+        const char* shownStart;
+    } answers[] {
+        { "50 KB of words", answerWith (notice ("Words", repeated ("word ", 10000))), "[Server] Words: word word" },
+        { "50 KB of words in a popup", answerWith (notice ("Words", repeated ("word ", 10000), true)),
+          "[Server] Words: word word" },
+        { "a title of 350 KB in a content of 650 KB",
+          answerWith (notice (repeated ("a", 350000) + "b", repeated ("a", 650000))), "[Server] aaaa" },
+        { "20000 short notices", answerWith (repeated (notice ("N", "x") + ",", 19999) + notice ("N", "x")),
+          "[Server] N: x | [Server] N: x" },
+    };
+
+    for (const auto& [name, answer, shownStart] : answers)
+    {
+        ASSERT_LE (answer.size(), maxServerResponseBytes) << name;
+        LoopbackServer server (Behaviour::answer, answer);
+        useSite ({});
+        Rig rig;
+        OpenEditor editor (rig.processor);
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        pumpMessages (500);
+
+        useSite (server.address());
+        editor->serverNotices.startServerMessageFetch();
+        const auto& label = editor->noticeBar.messageLabel;
+        const auto stallMs = longestStallMs ([&] { return label.getMessage().isNotEmpty(); }, 1500);
+        std::cout << name << ": the message thread stopped for at most " << stallMs << " ms" << std::endl;
+
+        EXPECT_LT (stallMs, 100.0) << name;
+        EXPECT_TRUE (label.getMessage().startsWith (shownStart)) << name;
+        EXPECT_LE (label.getMessage().length(), maxNoticeLineCharacters) << name;
+    }
+}
+
 TEST (ServerFetch, ABadServerShowsNothing)
 {
     const struct

@@ -16,13 +16,24 @@ ScrollingMessageLabel::~ScrollingMessageLabel() = default;
 void ScrollingMessageLabel::setMessage (const juce::String& newMessage)
 {
     message = newMessage;
+    layOut();
     scrollOffset = getWidth() >= 1 ? (float) getWidth() : 0.0f;
     repaint();
 }
 
-int ScrollingMessageLabel::getTextWidth() const
+void ScrollingMessageLabel::layOut()
 {
-    return (int) std::ceil (juce::TextLayout::getStringWidth (getFont(), message));
+    layoutFont = getFont();
+    glyphs.clear();
+    glyphs.addLineOfText (layoutFont, message, 0.0f, 0.0f);
+    glyphBounds = glyphs.getBoundingBox (0, -1, true);
+    textWidth = (int) std::ceil (juce::TextLayout::getStringWidth (layoutFont, message));
+}
+
+void ScrollingMessageLabel::layOutForFont()
+{
+    if (getFont() != layoutFont)
+        layOut();
 }
 
 void ScrollingMessageLabel::scrollStep()
@@ -30,7 +41,7 @@ void ScrollingMessageLabel::scrollStep()
     if (message.isEmpty())
         return;
 
-    const int textWidth = getTextWidth();
+    layOutForFont();
 
     // A text that fits stands still, and is not drawn again.
     if (textWidth <= getWidth())
@@ -53,16 +64,16 @@ void ScrollingMessageLabel::paint (juce::Graphics& g)
     if (message.isEmpty())
         return;
 
+    layOutForFont();
+
+    // Where drawing the text in this area would put it.
+    const auto wide = textWidth > getWidth();
+    const auto area = wide ? juce::Rectangle<int> ((int) scrollOffset, 0, textWidth, getHeight()) : getLocalBounds();
+    const auto placed = (wide ? juce::Justification (juce::Justification::centredLeft) : getJustificationType())
+                            .appliedToRectangle (glyphBounds, area.toFloat());
+
     g.setColour (look.findColour (textColourId));
-    g.setFont (getFont());
-
-    const int textWidth = getTextWidth();
-
-    if (textWidth > getWidth())
-        g.drawText (message, juce::Rectangle<int> ((int) scrollOffset, 0, textWidth, getHeight()),
-                    juce::Justification::centredLeft, true);
-    else
-        g.drawText (message, getLocalBounds(), getJustificationType(), true);
+    glyphs.draw (g, juce::AffineTransform::translation (placed.getPosition() - glyphBounds.getPosition()));
 }
 
 } // namespace fendracor

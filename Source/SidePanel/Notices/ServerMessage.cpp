@@ -53,6 +53,50 @@ ServerMessage toMessage (const juce::var& element)
     return message;
 }
 
+/** Whether the text holds the part, in time that grows with the sum of their lengths (the search of Knuth, Morris
+    and Pratt). juce::String::contains tries the part at every position, which grows with their product.
+*/
+bool holds (const juce::String& text, const juce::String& part)
+{
+    // Bytes will do: in UTF-8 a character's bytes never match inside another's.
+    const std::string_view haystack (text.toRawUTF8()), needle (part.toRawUTF8());
+
+    if (needle.empty())
+        return true;
+
+    // For each length of a matched start of the needle, the longest start that is also its end.
+    std::vector<size_t> fallback (needle.size(), 0);
+
+    for (size_t i = 1, matched = 0; i < needle.size(); ++i)
+    {
+        while (matched > 0 && needle[i] != needle[matched])
+            matched = fallback[matched - 1];
+
+        if (needle[i] == needle[matched])
+            ++matched;
+
+        fallback[i] = matched;
+    }
+
+    for (size_t i = 0, matched = 0; i < haystack.size(); ++i)
+    {
+        while (matched > 0 && haystack[i] != needle[matched])
+            matched = fallback[matched - 1];
+
+        if (haystack[i] == needle[matched] && ++matched == needle.size())
+            return true;
+    }
+
+    return false;
+}
+
+/** At most the given number of characters, the last of them an ellipsis if it was cut. */
+juce::String shortened (const juce::String& text, int maxCharacters)
+{
+    return text.length() <= maxCharacters ? text
+                                          : text.substring (0, maxCharacters - 1) + juce::String::charToString (0x2026);
+}
+
 juce::String popupIdsOf (const ServerMessages& messages)
 {
     juce::String ids;
@@ -119,23 +163,38 @@ std::optional<ServerMessages> parseServerMessages (std::string_view utf8)
 
 juce::String serverMessageText (const ServerMessages& messages)
 {
-    juce::StringArray texts;
+    juce::String line;
+    int numCharacters = 0;
+    const juce::String separator (" | ");
 
     for (const auto& message : messages)
     {
+        // What would follow is cut off anyway.
+        if (numCharacters > maxNoticeLineCharacters)
+            break;
+
         if (message.title.isEmpty())
             continue;
 
         auto text = "[Server] " + message.title;
 
         if (message.content.isNotEmpty() && message.content != message.title
-            && ! message.content.contains (message.title))
+            && ! holds (message.content, message.title))
             text << ": " << message.content;
 
-        texts.add (text);
+        text = shortened (text, maxNoticeCharacters);
+
+        if (line.isNotEmpty())
+        {
+            line << separator;
+            numCharacters += separator.length();
+        }
+
+        line << text;
+        numCharacters += text.length();
     }
 
-    return texts.joinIntoString (" | ");
+    return shortened (line, maxNoticeLineCharacters);
 }
 
 ServerMessagePopup popupFor (const ServerMessage& message)
@@ -144,14 +203,15 @@ ServerMessagePopup popupFor (const ServerMessage& message)
     popup.title = juce::String::fromUTF8 (message.isUpdate      ? "🔄 Update Available"
                                           : message.isImportant ? "⚠️ Important Notice"
                                                                 : "📢 Fendracor Notice");
-    popup.message = message.title;
+    popup.message = shortened (message.title, maxNoticeCharacters);
 
     if (message.content.isNotEmpty())
-        popup.message << "\n\n" << message.content;
+        popup.message << "\n\n" << shortened (message.content, maxNoticeCharacters);
 
     popup.link = "Visit our forum for more information:";
 
-    if (isWebAddress (message.link))
+    // A cut address would lead elsewhere.
+    if (isWebAddress (message.link) && message.link.length() <= maxNoticeCharacters)
         popup.link << "\n" << message.link;
 
     return popup;

@@ -100,6 +100,46 @@ TEST (ServerMessages, TheLineShowsEveryTitledNotice)
 
     EXPECT_EQ (serverMessageText ({ first, untitled, second }), "[Server] Hello | [Server] News: Version 2");
     EXPECT_EQ (serverMessageText ({}), "");
+
+    // Whether the content holds the title, where a start of the title comes back inside it.
+    for (const auto& [title, content, shown] : { std::tuple { "aab", "aaab", "[Server] aab" },
+                                                 { "abab", "abaabab!", "[Server] abab" },
+                                                 { "abab", "abaab", "[Server] abab: abaab" },
+                                                 { "é", "café", "[Server] é" },
+                                                 { "e", "café", "[Server] e: café" } })
+    {
+        auto message = notice ("a", 0, false, title);
+        message.content = juce::String::fromUTF8 (content);
+        message.title = juce::String::fromUTF8 (title);
+        EXPECT_EQ (serverMessageText ({ message }), juce::String::fromUTF8 (shown)) << title << " in " << content;
+    }
+}
+
+TEST (ServerMessages, TheLineAndThePopupKeepANoticeWithinBounds)
+{
+    const auto ellipsis = juce::String::charToString (0x2026);
+    auto huge = notice ("a", 0, false, "Big");
+    huge.content = juce::String::repeatedString ("word ", 10000);
+
+    const auto one = serverMessageText ({ huge });
+    EXPECT_EQ (one.length(), 1000);
+    EXPECT_TRUE (one.startsWith ("[Server] Big: word word"));
+    EXPECT_TRUE (one.endsWith (ellipsis));
+
+    const auto all = serverMessageText (ServerMessages (10, huge));
+    EXPECT_EQ (all.length(), 2000);
+    EXPECT_TRUE (all.endsWith (ellipsis));
+
+    // In a popup, the content is cut by itself, and a link that would have to be cut is left out.
+    huge.link = "https://example.org/" + juce::String::repeatedString ("x", 1000);
+    const auto popup = popupFor (huge);
+    EXPECT_EQ (popup.message.length(), juce::String ("Big\n\n").length() + 1000);
+    EXPECT_TRUE (popup.message.endsWith (ellipsis));
+    EXPECT_FALSE (popup.link.contains ("http"));
+
+    // A notice at the bound is left whole.
+    huge.content = juce::String::repeatedString ("x", 1000 - juce::String ("[Server] Big: ").length());
+    EXPECT_EQ (serverMessageText ({ huge }), "[Server] Big: " + huge.content);
 }
 
 TEST (ServerMessages, APopupShowsOnlyAnHttpLink)
