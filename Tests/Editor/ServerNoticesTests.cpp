@@ -111,43 +111,70 @@ double longestStallMs (const std::function<bool()>& condition, int thenMs)
     return longest;
 }
 
-TEST (ServerFetch, NoNoticeStallsTheWindow)
+/** How long the message thread stops at most, with the window on the screen, from a fetch of this answer until its
+    notices are shown and for a second and a half after. The label's text is handed to the check.
+*/
+double longestStallMsWith (const std::string& answer, bool wantsPopup,
+                           const std::function<void (const juce::String&)>& checkShown)
 {
+    LoopbackServer server (Behaviour::answer, answer);
+    useSite ({});
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+    pumpMessages (500);
+
+    // Each popup answer shows its popup, as the first of the day does.
+    auto& settings = *GlobalSettings::getInstance().propertiesFile;
+    settings.setValue ("GlobalLastMessageCheckTime", "0");
+    settings.setValue ("GlobalMessagePopupShown", "");
+
+    useSite (server.address());
+    editor->serverNotices.startServerMessageFetch();
+    const auto& label = editor->noticeBar.messageLabel;
+    const auto stallMs = longestStallMs (
+        [&] { return label.getMessage().isNotEmpty() && (! wantsPopup || editor->dialogs.getOpenDialog() != nullptr); },
+        1500);
+    checkShown (label.getMessage());
+    return stallMs;
+}
+
+TEST (ServerFetch, NoNoticeStallsTheWindowLongerThanAnOrdinaryOne)
+{
+    const auto words = repeated ("word ", 10000);
     const struct
     {
         const char* name;
         std::string answer;
         const char* shownStart;
+        bool wantsPopup;
     } answers[] {
-        { "50 KB of words", answerWith (notice ("Words", repeated ("word ", 10000))), "[Server] Words: word word" },
-        { "50 KB of words in a popup", answerWith (notice ("Words", repeated ("word ", 10000), true)),
-          "[Server] Words: word word" },
+        { "50 KB of words", answerWith (notice ("Words", words)), "[Server] Words: word word", false },
+        { "50 KB of words in a popup", answerWith (notice ("Words", words, true)), "[Server] Words: word word", true },
         { "a title of 350 KB in a content of 650 KB",
-          answerWith (notice (repeated ("a", 350000) + "b", repeated ("a", 650000))), "[Server] aaaa" },
+          answerWith (notice (repeated ("a", 350000) + "b", repeated ("a", 650000))), "[Server] aaaa", false },
         { "20000 short notices", answerWith (repeated (notice ("N", "x") + ",", 19999) + notice ("N", "x")),
-          "[Server] N: x | [Server] N: x" },
+          "[Server] N: x | [Server] N: x", false },
     };
 
-    for (const auto& [name, answer, shownStart] : answers)
+    for (const auto& [name, answer, shownStart, wantsPopup] : answers)
     {
         ASSERT_LE (answer.size(), maxServerResponseBytes) << name;
-        LoopbackServer server (Behaviour::answer, answer);
-        useSite ({});
-        Rig rig;
-        OpenEditor editor (rig.processor);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        pumpMessages (500);
 
-        useSite (server.address());
-        editor->serverNotices.startServerMessageFetch();
-        const auto& label = editor->noticeBar.messageLabel;
-        const auto stallMs = longestStallMs ([&] { return label.getMessage().isNotEmpty(); }, 1500);
-        std::cout << name << ": the message thread stopped for at most " << stallMs << " ms" << std::endl;
+        // The window's own work between two messages, measured in the same way: a sanitizer multiplies it.
+        const auto ordinaryMs = longestStallMsWith (answerWith (notice ("Hello", "A new version", wantsPopup)),
+                                                    wantsPopup, [] (const juce::String&) {});
+        const auto stallMs = longestStallMsWith (answer, wantsPopup,
+                                                 [&] (const juce::String& shown)
+                                                 {
+                                                     EXPECT_TRUE (shown.startsWith (shownStart)) << name;
+                                                     EXPECT_LE (shown.length(), maxNoticeLineCharacters) << name;
+                                                 });
 
-        EXPECT_LT (stallMs, 100.0) << name;
-        EXPECT_TRUE (label.getMessage().startsWith (shownStart)) << name;
-        EXPECT_LE (label.getMessage().length(), maxNoticeLineCharacters) << name;
+        std::cout << name << ": the message thread stopped for at most " << stallMs << " ms (" << ordinaryMs
+                  << " ms with an ordinary notice)" << std::endl;
+        EXPECT_LT (stallMs, ordinaryMs + 100.0) << name;
     }
 }
 

@@ -27,7 +27,8 @@ void ScrollingMessageLabel::layOut()
     glyphs.clear();
     glyphs.addLineOfText (layoutFont, message, 0.0f, 0.0f);
     glyphBounds = glyphs.getBoundingBox (0, -1, true);
-    textWidth = (int) std::ceil (juce::TextLayout::getStringWidth (layoutFont, message));
+    // As a text is measured: without the spaces at its end.
+    textWidth = (int) std::ceil (glyphs.getBoundingBox (0, -1, false).getRight());
 }
 
 void ScrollingMessageLabel::layOutForFont()
@@ -72,8 +73,18 @@ void ScrollingMessageLabel::paint (juce::Graphics& g)
     const auto placed = (wide ? juce::Justification (juce::Justification::centredLeft) : getJustificationType())
                             .appliedToRectangle (glyphBounds, area.toFloat());
 
+    // Only the glyphs in sight: a long text has many more.
+    const auto shift = placed.getPosition() - glyphBounds.getPosition();
+    const auto sight = g.getClipBounds().toFloat().expanded (2.0f, 0.0f) - juce::Point (shift.x, 0.0f);
+    juce::GlyphArrangement inSight;
+
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+        if (const auto& glyph = glyphs.getGlyph (i);
+            glyph.getRight() >= sight.getX() && glyph.getLeft() <= sight.getRight())
+            inSight.addGlyph (glyph);
+
     g.setColour (look.findColour (textColourId));
-    glyphs.draw (g, juce::AffineTransform::translation (placed.getPosition() - glyphBounds.getPosition()));
+    inSight.draw (g, juce::AffineTransform::translation (shift));
 }
 
 } // namespace fendracor

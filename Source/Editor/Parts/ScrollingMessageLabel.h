@@ -7,7 +7,7 @@ namespace fendracor
 
 /** The line of the top bar that shows the maker's notices. A text wider than the label moves left one step at a
     time, and comes back in from the right once it has gone. It has no timer: its owner calls scrollStep(). The text
-    is laid out once when it or the font changes, so a step and a repaint cost the same for any length.
+    is laid out once, when it or the font changes; a step only moves it, and a repaint draws what is in sight.
     Message thread.
 */
 class ScrollingMessageLabel : public juce::Label

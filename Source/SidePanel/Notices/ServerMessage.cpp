@@ -90,11 +90,15 @@ bool holds (const juce::String& text, const juce::String& part)
     return false;
 }
 
-/** At most the given number of characters, the last of them an ellipsis if it was cut. */
+/** At most the given number of characters, the last of them an ellipsis if it was cut. It counts no further than
+    the bound, however long the text.
+*/
 juce::String shortened (const juce::String& text, int maxCharacters)
 {
-    return text.length() <= maxCharacters ? text
-                                          : text.substring (0, maxCharacters - 1) + juce::String::charToString (0x2026);
+    if ((int) text.getCharPointer().lengthUpTo ((size_t) maxCharacters + 1) <= maxCharacters)
+        return text;
+
+    return text.substring (0, maxCharacters - 1) + juce::String::charToString (0x2026);
 }
 
 juce::String popupIdsOf (const ServerMessages& messages)
@@ -176,11 +180,12 @@ juce::String serverMessageText (const ServerMessages& messages)
         if (message.title.isEmpty())
             continue;
 
-        auto text = "[Server] " + message.title;
+        // Each part is cut before the parts are joined, so that a long one is never copied whole.
+        auto text = "[Server] " + shortened (message.title, maxNoticeCharacters);
 
         if (message.content.isNotEmpty() && message.content != message.title
             && ! holds (message.content, message.title))
-            text << ": " << message.content;
+            text << ": " << shortened (message.content, maxNoticeCharacters);
 
         text = shortened (text, maxNoticeCharacters);
 
@@ -203,15 +208,15 @@ ServerMessagePopup popupFor (const ServerMessage& message)
     popup.title = juce::String::fromUTF8 (message.isUpdate      ? "🔄 Update Available"
                                           : message.isImportant ? "⚠️ Important Notice"
                                                                 : "📢 Fendracor Notice");
-    popup.message = shortened (message.title, maxNoticeCharacters);
+    popup.message = shortened (message.title, maxPopupCharacters);
 
     if (message.content.isNotEmpty())
-        popup.message << "\n\n" << shortened (message.content, maxNoticeCharacters);
+        popup.message << "\n\n" << shortened (message.content, maxPopupCharacters);
 
     popup.link = "Visit our forum for more information:";
 
     // A cut address would lead elsewhere.
-    if (isWebAddress (message.link) && message.link.length() <= maxNoticeCharacters)
+    if (isWebAddress (message.link) && message.link.length() <= maxPopupCharacters)
         popup.link << "\n" << message.link;
 
     return popup;

@@ -108,9 +108,9 @@ TEST (ServerMessages, TheLineShowsEveryTitledNotice)
                                                  { "é", "café", "[Server] é" },
                                                  { "e", "café", "[Server] e: café" } })
     {
-        auto message = notice ("a", 0, false, title);
-        message.content = juce::String::fromUTF8 (content);
+        auto message = notice ("a", 0, false, "");
         message.title = juce::String::fromUTF8 (title);
+        message.content = juce::String::fromUTF8 (content);
         EXPECT_EQ (serverMessageText ({ message }), juce::String::fromUTF8 (shown)) << title << " in " << content;
     }
 }
@@ -122,23 +122,23 @@ TEST (ServerMessages, TheLineAndThePopupKeepANoticeWithinBounds)
     huge.content = juce::String::repeatedString ("word ", 10000);
 
     const auto one = serverMessageText ({ huge });
-    EXPECT_EQ (one.length(), 1000);
+    EXPECT_EQ (one.length(), maxNoticeCharacters);
     EXPECT_TRUE (one.startsWith ("[Server] Big: word word"));
     EXPECT_TRUE (one.endsWith (ellipsis));
 
     const auto all = serverMessageText (ServerMessages (10, huge));
-    EXPECT_EQ (all.length(), 2000);
+    EXPECT_EQ (all.length(), maxNoticeLineCharacters);
     EXPECT_TRUE (all.endsWith (ellipsis));
 
     // In a popup, the content is cut by itself, and a link that would have to be cut is left out.
-    huge.link = "https://example.org/" + juce::String::repeatedString ("x", 1000);
+    huge.link = "https://example.org/" + juce::String::repeatedString ("x", maxPopupCharacters);
     const auto popup = popupFor (huge);
-    EXPECT_EQ (popup.message.length(), juce::String ("Big\n\n").length() + 1000);
+    EXPECT_EQ (popup.message.length(), juce::String ("Big\n\n").length() + maxPopupCharacters);
     EXPECT_TRUE (popup.message.endsWith (ellipsis));
     EXPECT_FALSE (popup.link.contains ("http"));
 
     // A notice at the bound is left whole.
-    huge.content = juce::String::repeatedString ("x", 1000 - juce::String ("[Server] Big: ").length());
+    huge.content = juce::String::repeatedString ("x", maxNoticeCharacters - juce::String ("[Server] Big: ").length());
     EXPECT_EQ (serverMessageText ({ huge }), "[Server] Big: " + huge.content);
 }
 
