@@ -140,7 +140,9 @@ double longestStallMsWith (const std::string& answer, bool wantsPopup,
     return stallMs;
 }
 
-TEST (ServerFetch, NoNoticeStallsTheWindowLongerThanAnOrdinaryOne)
+// A measure of the message thread's time, so not one of the fetch's tests, which also run under the thread
+// sanitizer: that slows the window's work far more than the bound of a tenth of a second allows.
+TEST (NoticeLine, NoAnswerStallsTheWindowLongerThanAnOrdinaryOne)
 {
     const auto words = repeated ("word ", 10000);
     const struct
