@@ -21,6 +21,9 @@ public:
         }
     }
 
+    /** A host would otherwise wait for ever for the end of a drag that the control's destruction cut short. */
+    ~ParameterControl() { end(); }
+
     /** Part of the gesture in progress, or else a whole gesture of its own. A slider's double-click sets its
         value inside a drag gesture of its own, with no mouse button down.
     */

@@ -43,6 +43,12 @@ SidePanelComponent::SidePanelComponent (juce::AudioProcessorValueTreeState& stat
          std::initializer_list<juce::Component*> { sidechain.get(), utility.get(), news.get() })
         addChildComponent (section);
 
+    // Each section covers the panel, so the panel hears the presses on their backgrounds and on the analyser,
+    // which have no use of their own for them. A press on a control stays the control's.
+    for (juce::Component* area : std::initializer_list<juce::Component*> { analyser.get(), secondAnalyser.get(),
+                                                                           sidechain.get(), utility.get(), news.get() })
+        area->addMouseListener (this, false);
+
     utility->onMessage = [this] (const auto& title, const auto& message, const auto& detail)
     { showMessagePopup (title, message, detail); };
     utility->onAdvancedOnlyClicked = [this] (bool on)
@@ -188,7 +194,8 @@ void SidePanelComponent::mouseDown (const juce::MouseEvent& event)
     if (! event.mods.isLeftButtonDown())
         return;
 
-    dragStartPosition = event.getPosition();
+    // Also heard from a section, whose own coordinates these are not.
+    dragStartPosition = event.getEventRelativeTo (this).getPosition();
     dragStartScreenPosition = event.getScreenPosition();
 }
 

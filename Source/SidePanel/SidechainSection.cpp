@@ -278,18 +278,25 @@ void SidechainSection::resized()
     const auto rx = left + 8, rw = std::max (0, width - left - 16), rh = std::max (0, height);
     const auto c = std::max (0, (rw - 16) / 3);
 
+    // The sliders give up height before the routing note is cut: it keeps its four lines above the bottom margin.
+    constexpr int slidersTop = 28, captionGap = 4, captionHeight = 16, noteHeight = 40, noteMargin = 8;
+    constexpr int tallestSliders = 120, shortestSliders = 40;
+    const auto sliderHeight = std::clamp (rh - slidersTop - captionGap - captionHeight - 4 - noteHeight - noteMargin,
+                                          shortestSliders, tallestSliders);
+    const auto captionsTop = slidersTop + sliderHeight + captionGap, captionsEnd = captionsTop + captionHeight + 4;
+
     frequencyLabel.setBounds (box (rx + 8, 8, 2 * c + 8, 16));
-    hpfSlider.setBounds (box (rx + 8, 28, c, 120));
-    hpfLabel.setBounds (box (rx + 8, 152, c, 16));
-    lpfSlider.setBounds (box (rx + 16 + c, 28, c, 120));
-    lpfLabel.setBounds (box (rx + 16 + c, 152, c, 16));
+    hpfSlider.setBounds (box (rx + 8, slidersTop, c, sliderHeight));
+    hpfLabel.setBounds (box (rx + 8, captionsTop, c, captionHeight));
+    lpfSlider.setBounds (box (rx + 16 + c, slidersTop, c, sliderHeight));
+    lpfLabel.setBounds (box (rx + 16 + c, captionsTop, c, captionHeight));
     gainTitleLabel.setBounds (box (rx + 24 + 2 * c, 8, c, 16));
-    sidechainGainSlider.setBounds (box (rx + 24 + 2 * c, 28, c, 120));
-    gainLabel.setBounds (box (rx + 24 + 2 * c, 152, c, 16));
+    sidechainGainSlider.setBounds (box (rx + 24 + 2 * c, slidersTop, c, sliderHeight));
+    gainLabel.setBounds (box (rx + 24 + 2 * c, captionsTop, c, captionHeight));
 
     // Under the captions of the sliders, and at the bottom where there is room.
-    constexpr int captionsEnd = 172, noteHeight = 40;
-    sidechainInfoLabel.setBounds (box (rx + 8, std::max (captionsEnd, rh - 48), rw - 16, noteHeight));
+    sidechainInfoLabel.setBounds (
+        box (rx + 8, std::max (captionsEnd, rh - noteHeight - noteMargin), rw - 16, noteHeight));
 }
 
 } // namespace fendracor

@@ -60,13 +60,15 @@ private:
     WaveformComponent* waveformWithSettings = nullptr;
     bool shownSetting = false; ///< The advanced-only setting when the switch last followed it
 
+    // Before the controls: a slider that is destroyed during a drag ends it through these.
+    std::unique_ptr<ParameterControl> density, bufferSize, faderOpacity;
+
     juce::TextButton advancedOnlyButton, manualButton, videoChannelButton, forumButton;
     juce::Label themeLabel, bufferLabel, densityLabel, faderOpacityLabel, aboutLabel;
     juce::Slider themeSlider, faderOpacitySlider;
     juce::ComboBox bufferSizeCombo, densityCombo;
 
     CustomSliderLookAndFeel comboLookAndFeel;
-    std::unique_ptr<ParameterControl> density, bufferSize, faderOpacity;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UtilitySection)
 };

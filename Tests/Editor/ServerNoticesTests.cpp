@@ -1,4 +1,5 @@
 #include "Editor/OpenEditor.h"
+#include "Harness/Gestures.h"
 #include "Harness/LoopbackServer.h"
 #include "Harness/Rig.h"
 #include "Settings/GlobalSettings.h"
@@ -39,8 +40,14 @@ TEST (ServerFetch, AnOpenedEditorShowsTheNoticesAndTheMostImportantPopup)
     ASSERT_TRUE (pumpUntil ([&] { return editor->dialogs.getOpenDialog() != nullptr; }));
     pumpMessages (100);
 
+    // Of the two that want a popup, the one of the higher priority, with its link.
     auto* dialog = editor->dialogs.getOpenDialog();
     EXPECT_TRUE (dialog->isOnDesktop());
+    EXPECT_EQ (dialog->getTitle(), juce::String::fromUTF8 ("⚠️ Important Notice"));
+    EXPECT_EQ (dialog->getDescription(), "Major\n\nMajor news");
+    const BrowserRecorder browser;
+    click (buttonNamed (*dialog, "Visit Link"));
+    EXPECT_EQ (browser.opened, juce::StringArray { "https://example.org/news" });
     EXPECT_EQ (server.requests(), 1);
 
     // Another editor the same day shows the notices but no popup.
@@ -49,6 +56,128 @@ TEST (ServerFetch, AnOpenedEditorShowsTheNoticesAndTheMostImportantPopup)
     ASSERT_TRUE (pumpUntil ([&] { return second->noticeBar.messageLabel.getMessage().isNotEmpty(); }));
     pumpMessages (200);
     EXPECT_EQ (second->dialogs.getOpenDialog(), nullptr);
+}
+
+std::string repeated (const std::string& text, int times)
+{
+    std::string result;
+
+    for (int i = 0; i < times; ++i)
+        result += text;
+
+    return result;
+}
+
+std::string answerWith (const std::string& notices)
+{
+    return R"({"success": true, "messages": [)" + notices + "]}";
+}
+
+std::string notice (const std::string& title, const std::string& content, bool wantsPopup = false)
+{
+    return R"({"id": "x", "title": ")" + title + R"(", "content": ")" + content
+           + (wantsPopup ? R"(", "isUpdate": true})" : R"("})");
+}
+
+/** The longest that the message thread spent on one message, from now until the condition holds and for a while
+    after.
+*/
+double longestStallMs (const std::function<bool()>& condition, int thenMs)
+{
+    auto longest = 0.0, last = juce::Time::getMillisecondCounterHiRes();
+    const auto measure = [&]
+    {
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        longest = std::max (longest, now - last);
+        last = now;
+    };
+
+    EXPECT_TRUE (pumpUntil (
+        [&]
+        {
+            measure();
+            return condition();
+        },
+        600000));
+
+    std::ignore = pumpUntil (
+        [&]
+        {
+            measure();
+            return false;
+        },
+        thenMs);
+
+    return longest;
+}
+
+/** How long the message thread stops at most, with the window on the screen, from a fetch of this answer until its
+    notices are shown and for a second and a half after. The label's text is handed to the check.
+*/
+double longestStallMsWith (const std::string& answer, bool wantsPopup,
+                           const std::function<void (const juce::String&)>& checkShown)
+{
+    LoopbackServer server (Behaviour::answer, answer);
+    useSite ({});
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+    pumpMessages (500);
+
+    // Each popup answer shows its popup, as the first of the day does.
+    auto& settings = *GlobalSettings::getInstance().propertiesFile;
+    settings.setValue ("GlobalLastMessageCheckTime", "0");
+    settings.setValue ("GlobalMessagePopupShown", "");
+
+    useSite (server.address());
+    editor->serverNotices.startServerMessageFetch();
+    const auto& label = editor->noticeBar.messageLabel;
+    const auto stallMs = longestStallMs (
+        [&] { return label.getMessage().isNotEmpty() && (! wantsPopup || editor->dialogs.getOpenDialog() != nullptr); },
+        1500);
+    checkShown (label.getMessage());
+    return stallMs;
+}
+
+// A measure of the message thread's time, so not one of the fetch's tests, which also run under the thread
+// sanitizer: that slows the window's work far more than the bound of a tenth of a second allows.
+TEST (NoticeLine, NoAnswerStallsTheWindowLongerThanAnOrdinaryOne)
+{
+    const auto words = repeated ("word ", 10000);
+    const struct
+    {
+        const char* name;
+        std::string answer;
+        const char* shownStart;
+        bool wantsPopup;
+    } answers[] {
+        { "50 KB of words", answerWith (notice ("Words", words)), "[Server] Words: word word", false },
+        { "50 KB of words in a popup", answerWith (notice ("Words", words, true)), "[Server] Words: word word", true },
+        { "a title of 350 KB in a content of 650 KB",
+          answerWith (notice (repeated ("a", 350000) + "b", repeated ("a", 650000))), "[Server] aaaa", false },
+        { "20000 short notices", answerWith (repeated (notice ("N", "x") + ",", 19999) + notice ("N", "x")),
+          "[Server] N: x | [Server] N: x", false },
+    };
+
+    for (const auto& [name, answer, shownStart, wantsPopup] : answers)
+    {
+        ASSERT_LE (answer.size(), maxServerResponseBytes) << name;
+
+        // The window's own work between two messages, measured in the same way: a sanitizer multiplies it.
+        const auto ordinaryMs = longestStallMsWith (answerWith (notice ("Hello", "A new version", wantsPopup)),
+                                                    wantsPopup, [] (const juce::String&) {});
+        const auto stallMs = longestStallMsWith (answer, wantsPopup,
+                                                 [&] (const juce::String& shown)
+                                                 {
+                                                     EXPECT_TRUE (shown.startsWith (shownStart)) << name;
+                                                     EXPECT_LE (shown.length(), maxNoticeLineCharacters) << name;
+                                                 });
+
+        std::cout << name << ": the message thread stopped for at most " << stallMs << " ms (" << ordinaryMs
+                  << " ms with an ordinary notice)" << std::endl;
+        EXPECT_LT (stallMs, ordinaryMs + 100.0) << name;
+    }
 }
 
 TEST (ServerFetch, ABadServerShowsNothing)
@@ -61,7 +190,8 @@ TEST (ServerFetch, ABadServerShowsNothing)
     } servers[] { { Behaviour::answer, "<html>not json</html>", "Server messages: Invalid JSON response" },
                   { Behaviour::answer, "", "Server messages: Empty response from server (status: 200)" },
                   { Behaviour::refuse, "", "Server messages: Empty response from server (status: 500)" },
-                  { Behaviour::endless, "", "Server messages: Response larger than" } };
+                  { Behaviour::endless, "", "Server messages: Response larger than" },
+                  { Behaviour::cut, twoNotices, "Server messages: Transfer failed after " } };
 
     for (const auto& [behaviour, body, logLine] : servers)
     {

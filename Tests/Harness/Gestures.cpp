@@ -94,7 +94,7 @@ void pointerEvent (juce::Component& component, juce::Point<float> position, juce
 }
 
 void pressOnScreen (juce::Component& component, juce::Point<float> position, juce::ModifierKeys keys,
-                    juce::Point<float> dragBy)
+                    juce::Point<float> dragBy, bool letGo)
 {
     constexpr int steps = 4;
     const auto held = keys.withFlags (juce::ModifierKeys::leftButtonModifier);
@@ -102,10 +102,20 @@ void pressOnScreen (juce::Component& component, juce::Point<float> position, juc
     pointerEvent (component, position, keys);
     pointerEvent (component, position, held);
 
-    for (int step = 1; step <= steps && ! dragBy.isOrigin(); ++step)
-        pointerEvent (component, position + dragBy * ((float) step / steps), held);
+    // In the window's coordinates from here on, since the drag may move the component.
+    auto& window = *component.getTopLevelComponent();
+    const auto start = window.getLocalPoint (&component, position);
 
-    pointerEvent (component, position + dragBy, keys);
+    for (int step = 1; step <= steps && ! dragBy.isOrigin(); ++step)
+        pointerEvent (window, start + dragBy * ((float) step / steps), held);
+
+    if (letGo)
+        pointerEvent (window, start + dragBy, keys);
+}
+
+void dragOnWindow (juce::Component& component, juce::Point<int> from, juce::Point<int> to, bool letGo)
+{
+    pressOnScreen (component, from.toFloat(), {}, (to - from).toFloat(), letGo);
 }
 
 void turnWheelOnScreen (juce::Component& component, juce::Point<float> position, float deltaY)

@@ -25,9 +25,14 @@ void click (juce::Button& button);
 */
 void pointerEvent (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers = {});
 
-/** Moves there, presses, drags by the offset in a few steps and lets go, with the modifier keys held. */
+/** Moves there, presses, drags by the offset in a few steps and lets go, unless it is told to keep holding, with
+    the modifier keys held.
+*/
 void pressOnScreen (juce::Component& component, juce::Point<float> position, juce::ModifierKeys keys = {},
-                    juce::Point<float> dragBy = {});
+                    juce::Point<float> dragBy = {}, bool letGo = true);
+
+/** The same with the left button alone, from one point of the component to another. */
+void dragOnWindow (juce::Component& component, juce::Point<int> from, juce::Point<int> to, bool letGo = true);
 
 /** One notch of a mouse wheel is 1/8 or so; up is positive. */
 void turnWheelOnScreen (juce::Component& component, juce::Point<float> position, float deltaY);

@@ -17,6 +17,7 @@ public:
         answer,  ///< 200 and the body
         silent,  ///< Accepts, then never answers
         endless, ///< 200, and a body that never ends
+        cut,     ///< 200, and the connection closed halfway through the body that it announced
         refuse   ///< 500
     };
 
@@ -78,6 +79,11 @@ private:
             case Behaviour::answer:
                 send (client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
                                   + std::to_string (body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                break;
+
+            case Behaviour::cut:
+                send (client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                                  + std::to_string (2 * body.size()) + "\r\nConnection: close\r\n\r\n" + body);
                 break;
 
             case Behaviour::refuse:

@@ -111,28 +111,79 @@ TEST (SidePanel, PassesOnlyTimeWindowsFrom100To10000)
     EXPECT_EQ (passed, (std::vector { 100, 10000, 100, 10000 }));
 }
 
-TEST (SidePanel, ALeftDragMovesItInItsParent)
+/** A side panel inside a window on the screen, as the editor holds it. */
+struct PanelInAWindow
 {
-    juce::Component parent;
-    parent.setSize (800, 600);
-    PanelRig rig;
-    auto& panel = *rig.panel;
-    parent.addAndMakeVisible (panel);
-    panel.setTopLeftPosition (100, 100);
-
-    const auto dragBy = [&] (juce::ModifierKeys button, juce::Point<float> offset)
+    explicit PanelInAWindow (int section) : rig (section)
     {
-        const juce::Point<float> from (10, 10);
-        panel.mouseDown (mouseEventAt (panel, from, from, 1, button));
-        panel.mouseDrag (mouseEventAt (panel, from + offset, from, 1, button));
-    };
+        window.setSize (900, 700);
+        window.addAndMakeVisible (panel);
+        panel.setTopLeftPosition (100, 100);
+    }
 
-    dragBy (juce::ModifierKeys::rightButtonModifier, { 50, 20 });
-    EXPECT_EQ (panel.getPosition(), juce::Point (100, 100));
+    /** A point where the pointer falls on the background of a section, or on the analyser: no control is there. */
+    juce::Point<int> emptySpot() const
+    {
+        for (int y = 20; y < panel.getHeight() - 20; y += 4)
+            for (int x = 20; x < panel.getWidth() - 20; x += 4)
+                if (const auto* under = panel.getComponentAt (x, y);
+                    under != nullptr && under->getParentComponent() == &panel)
+                    return { x, y };
 
-    dragBy (juce::ModifierKeys::leftButtonModifier, { 50, 20 });
-    EXPECT_EQ (panel.getPosition(), juce::Point (150, 120));
-    EXPECT_EQ (panel.getWidth(), 400);
+        ADD_FAILURE() << "no empty spot in section " << panel.getCurrentSection();
+        return {};
+    }
+
+    PanelRig rig;
+    SidePanelComponent& panel = *rig.panel;
+    juce::Component window;
+};
+
+TEST (SidePanel, ALeftDragFromAnyEmptySpotMovesIt)
+{
+    for (const auto section : { 0, 1, 2, 3 })
+    {
+        PanelInAWindow shown (section);
+        auto& panel = shown.panel;
+        const auto from = shown.emptySpot();
+
+        dragOnWindow (panel, from, from + juce::Point (50, 20));
+        EXPECT_EQ (panel.getPosition(), juce::Point (150, 120)) << section;
+
+        // From the margin around the sections too, and again from where it now is.
+        dragOnWindow (panel, { 3, 3 }, { -27, 13 });
+        EXPECT_EQ (panel.getBounds(), juce::Rectangle (120, 130, 400, 300)) << section;
+    }
+}
+
+TEST (SidePanel, APressOnAControlOrWithTheRightButtonLeavesItInPlace)
+{
+    const struct
+    {
+        int section;
+        const char* slider;
+    } controls[] { { SidePanelComponent::sidechainSection, "hpfSlider" },
+                   { SidePanelComponent::utilitySection, "faderOpacitySlider" } };
+
+    for (const auto& [section, name] : controls)
+    {
+        PanelInAWindow shown (section);
+        auto& slider = shown.rig.slider (name);
+        const auto before = slider.getValue();
+        const auto centre = slider.getLocalBounds().getCentre();
+
+        dragOnWindow (slider, centre, centre + juce::Point (40, -40)); // a horizontal or a vertical slider
+        EXPECT_NE (slider.getValue(), before) << name;
+        EXPECT_EQ (shown.panel.getPosition(), juce::Point (100, 100)) << name;
+    }
+
+    PanelInAWindow shown (SidePanelComponent::sidechainSection);
+    const auto from = shown.emptySpot();
+    const auto rightButton = juce::ModifierKeys::rightButtonModifier;
+    pointerEvent (shown.panel, from.toFloat(), rightButton);
+    pointerEvent (shown.panel, (from + juce::Point (50, 20)).toFloat(), rightButton);
+    pointerEvent (shown.panel, (from + juce::Point (50, 20)).toFloat());
+    EXPECT_EQ (shown.panel.getPosition(), juce::Point (100, 100));
 }
 
 TEST (SidePanel, CaptionsFollowTheLanguageThroughEveryLayout)

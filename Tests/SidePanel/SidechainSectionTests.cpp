@@ -160,6 +160,8 @@ TEST (SidechainSection, TheRoutingNoteIsOnScreenBelowTheSliders)
 
         EXPECT_TRUE (isDisplayed (note)) << height;
         EXPECT_TRUE (note.getText().startsWith ("For Pro Tools & Cubase:"));
+        EXPECT_TRUE (note.getParentComponent()->getLocalBounds().contains (note.getBounds()))
+            << "all four lines, at a height of " << height;
 
         for (const auto* name : { "hpfSlider", "lpfSlider", "sidechainGainSlider" })
             EXPECT_FALSE (note.getBounds().intersects (panel.slider (name).getBounds())) << name << " " << height;

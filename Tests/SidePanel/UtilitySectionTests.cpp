@@ -1,6 +1,7 @@
 #include "Harness/HostEar.h"
 #include "Settings/GlobalSettings.h"
 #include "SidePanel/PanelRig.h"
+#include "SidePanel/ParameterControl.h"
 #include "Support/ParameterIDs.h"
 
 namespace fendracor
@@ -75,6 +76,25 @@ TEST_F (Utility, ADoubleClickReturnsTheOpacityToItsDefault)
     EXPECT_EQ (host.get (ParamID::faderOpacity), 2);
     EXPECT_EQ (ear.gesturesOf (ParamID::faderOpacity), "+-+-+-")
         << "each click and the return are one gesture each, none inside another";
+}
+
+TEST_F (Utility, APanelClosedDuringADragEndsTheHostGesture)
+{
+    const HostEar ear (host.processor);
+    auto& slider = rig.slider ("faderOpacitySlider");
+    const auto centre = slider.getLocalBounds().getCentre();
+    dragOnWindow (slider, centre, centre + juce::Point (0, -30), false);
+    ASSERT_EQ (ear.open(), std::set<juce::String> { ParamID::faderOpacity });
+
+    rig.panel.reset();
+    EXPECT_TRUE (ear.open().empty());
+    EXPECT_EQ (ear.gesturesOf (ParamID::faderOpacity), "+-");
+
+    // Whatever holds a control, its gesture ends with it.
+    auto control = std::make_unique<ParameterControl> (host.processor.parameters, ParamID::bufferSize, [] (float) {});
+    control->begin();
+    control.reset();
+    EXPECT_EQ (ear.gesturesOf (ParamID::bufferSize), "+-");
 }
 
 TEST_F (Utility, AdvancedOnlyGoesToTheSettingsAndTheParameter)

@@ -90,6 +90,35 @@ TEST (SafeRead, ReadsTheNumberAtTheStartOfATextAndOnlyAFiniteOne)
         EXPECT_EQ (readNumber (juce::String (text)), number) << text;
 }
 
+TEST (SafeRead, ReadsAFlagAsJuceDoesButWithoutItsOverflow)
+{
+    const std::pair<juce::var, bool> cases[] {
+        { "4294967296", true }, // JUCE's integer parser wraps these two to 0 ...
+        { "-4294967296", true },
+        { "-2147483648", true }, // ... and is undefined on this one.
+        { juce::String (repeated ("9", 40)), true },
+        { " 1 ", true },
+        { "-1", true },
+        { "0.5", false },
+        { "0", false },
+        { "TRUE", true },
+        { " yes", true },
+        { "on", false },
+        { "", false },
+        { true, true },
+        { 0, false },
+        { (juce::int64) 4294967296, true },
+        { 0.25, true },
+    };
+
+    for (const auto& [value, flag] : cases)
+        for (const auto fallback : { false, true })
+            EXPECT_EQ (readFlag (value, fallback), flag) << value.toString();
+
+    EXPECT_FALSE (readFlag ({}, false));
+    EXPECT_TRUE (readFlag ({}, true)) << "a missing value";
+}
+
 TEST (SafeRead, ReadsFilesSavedAsUtf16)
 {
     const TemporaryFolder folder;

@@ -6,7 +6,8 @@ namespace fendracor
 {
 
 /** The line of the top bar that shows the maker's notices. A text wider than the label moves left one step at a
-    time, and comes back in from the right once it has gone. It has no timer: its owner calls scrollStep().
+    time, and comes back in from the right once it has gone. It has no timer: its owner calls scrollStep(). The text
+    is laid out once, when it or the font changes; a step only moves it, and a repaint draws what is in sight.
     Message thread.
 */
 class ScrollingMessageLabel : public juce::Label
@@ -27,10 +28,18 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    int getTextWidth() const;
+    void layOut();
+
+    /** Lays the text out again if the font has changed since. */
+    void layOutForFont();
 
     juce::String message;
     float scrollOffset = 0.0f, scrollSpeed = 1.0f;
+
+    juce::Font layoutFont { juce::FontOptions() };
+    juce::GlyphArrangement glyphs;
+    juce::Rectangle<float> glyphBounds;
+    int textWidth = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ScrollingMessageLabel)
 };

@@ -47,10 +47,58 @@ ServerMessage toMessage (const juce::var& element)
     message.content = toText (element["content"]);
     message.link = toText (element["link"]);
     message.date = toText (element["date"]);
-    message.isUpdate = (bool) element["isUpdate"];
-    message.isImportant = (bool) element["isImportant"];
+    message.isUpdate = readFlag (element["isUpdate"], false);
+    message.isImportant = readFlag (element["isImportant"], false);
     message.priority = toPriority (element["priority"]);
     return message;
+}
+
+/** Whether the text holds the part, in time that grows with the sum of their lengths (the search of Knuth, Morris
+    and Pratt). juce::String::contains tries the part at every position, which grows with their product.
+*/
+bool holds (const juce::String& text, const juce::String& part)
+{
+    // Bytes will do: in UTF-8 a character's bytes never match inside another's.
+    const std::string_view haystack (text.toRawUTF8()), needle (part.toRawUTF8());
+
+    if (needle.empty())
+        return true;
+
+    // For each length of a matched start of the needle, the longest start that is also its end.
+    std::vector<size_t> fallback (needle.size(), 0);
+
+    for (size_t i = 1, matched = 0; i < needle.size(); ++i)
+    {
+        while (matched > 0 && needle[i] != needle[matched])
+            matched = fallback[matched - 1];
+
+        if (needle[i] == needle[matched])
+            ++matched;
+
+        fallback[i] = matched;
+    }
+
+    for (size_t i = 0, matched = 0; i < haystack.size(); ++i)
+    {
+        while (matched > 0 && haystack[i] != needle[matched])
+            matched = fallback[matched - 1];
+
+        if (haystack[i] == needle[matched] && ++matched == needle.size())
+            return true;
+    }
+
+    return false;
+}
+
+/** At most the given number of characters, the last of them an ellipsis if it was cut. It counts no further than
+    the bound, however long the text.
+*/
+juce::String shortened (const juce::String& text, int maxCharacters)
+{
+    if ((int) text.getCharPointer().lengthUpTo ((size_t) maxCharacters + 1) <= maxCharacters)
+        return text;
+
+    return text.substring (0, maxCharacters - 1) + juce::String::charToString (0x2026);
 }
 
 juce::String popupIdsOf (const ServerMessages& messages)
@@ -92,7 +140,7 @@ std::optional<ServerMessages> parseServerMessages (std::string_view utf8)
                 return std::nullopt;
             }
 
-            if (! (bool) (*document)["success"])
+            if (! readFlag ((*document)["success"], false))
             {
                 logServerMessages ("Server returned success=false or invalid response");
                 return std::nullopt;
@@ -119,23 +167,39 @@ std::optional<ServerMessages> parseServerMessages (std::string_view utf8)
 
 juce::String serverMessageText (const ServerMessages& messages)
 {
-    juce::StringArray texts;
+    juce::String line;
+    int numCharacters = 0;
+    const juce::String separator (" | ");
 
     for (const auto& message : messages)
     {
+        // What would follow is cut off anyway.
+        if (numCharacters > maxNoticeLineCharacters)
+            break;
+
         if (message.title.isEmpty())
             continue;
 
-        auto text = "[Server] " + message.title;
+        // Each part is cut before the parts are joined, so that a long one is never copied whole.
+        auto text = "[Server] " + shortened (message.title, maxNoticeCharacters);
 
         if (message.content.isNotEmpty() && message.content != message.title
-            && ! message.content.contains (message.title))
-            text << ": " << message.content;
+            && ! holds (message.content, message.title))
+            text << ": " << shortened (message.content, maxNoticeCharacters);
 
-        texts.add (text);
+        text = shortened (text, maxNoticeCharacters);
+
+        if (line.isNotEmpty())
+        {
+            line << separator;
+            numCharacters += separator.length();
+        }
+
+        line << text;
+        numCharacters += text.length();
     }
 
-    return texts.joinIntoString (" | ");
+    return shortened (line, maxNoticeLineCharacters);
 }
 
 ServerMessagePopup popupFor (const ServerMessage& message)
@@ -144,14 +208,15 @@ ServerMessagePopup popupFor (const ServerMessage& message)
     popup.title = juce::String::fromUTF8 (message.isUpdate      ? "🔄 Update Available"
                                           : message.isImportant ? "⚠️ Important Notice"
                                                                 : "📢 Fendracor Notice");
-    popup.message = message.title;
+    popup.message = shortened (message.title, maxPopupCharacters);
 
     if (message.content.isNotEmpty())
-        popup.message << "\n\n" << message.content;
+        popup.message << "\n\n" << shortened (message.content, maxPopupCharacters);
 
     popup.link = "Visit our forum for more information:";
 
-    if (isWebAddress (message.link))
+    // A cut address would lead elsewhere.
+    if (isWebAddress (message.link) && message.link.length() <= maxPopupCharacters)
         popup.link << "\n" << message.link;
 
     return popup;

@@ -32,10 +32,20 @@ juce::String serverMessagesEndpoint (const juce::String& siteAddress);
 /** The notices of a server's answer, highest priority first; nothing, and a log line, if the answer is not valid. */
 std::optional<ServerMessages> parseServerMessages (std::string_view utf8);
 
-/** The text of the scrolling message line: every notice with a title, in order. */
+/** What the notices may bring, in characters: to the scrolling line for one notice and for all, and to a popup for
+    its title and its content. Far more than a real notice holds, and little enough that the text is laid out and
+    drawn at once.
+*/
+inline constexpr int maxNoticeCharacters = 500, maxNoticeLineCharacters = 1000, maxPopupCharacters = 1000;
+
+/** The text of the scrolling message line: every notice with a title, in order, each cut to its bound and the
+    whole to its own.
+*/
 juce::String serverMessageText (const ServerMessages& messages);
 
-/** The dialog that shows one notice. The link is given only if it is an http or https address. */
+/** The dialog that shows one notice, with its title and content each cut to their bound. The link is given only
+    if it is an http or https address within that bound.
+*/
 struct ServerMessagePopup
 {
     juce::String title, message, link;

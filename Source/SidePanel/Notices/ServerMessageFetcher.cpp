@@ -72,7 +72,14 @@ void ServerMessageFetcher::fetchServerMessages()
     logServerMessages ("Fetching from " + endpointAddress);
     const auto answer = download();
 
-    if (! answer.has_value() || threadShouldExit())
+    // Whatever the transfer came to: a fetch that is asked to stop hands nothing on.
+    if (threadShouldExit())
+    {
+        logServerMessages ("Fetch cancelled");
+        return;
+    }
+
+    if (! answer.has_value())
         return;
 
     if (answer->text.empty())
@@ -154,8 +161,16 @@ std::optional<ServerMessageFetcher::Answer> ServerMessageFetcher::download()
         }
     }
 
-    if (threadShouldExit() || stream.isError())
+    if (threadShouldExit())
         return std::nullopt;
+
+    // The connection broke, or the answer ended before the length that it announced.
+    if (stream.isError())
+    {
+        logServerMessages ("Transfer failed after " + juce::String ((juce::int64) text.size())
+                           + " bytes (status: " + juce::String (status) + ")");
+        return std::nullopt;
+    }
 
     return Answer { std::move (text), status };
 }

@@ -38,6 +38,35 @@ TEST (ServerMessages, AValidAnswerGivesItsNoticesHighestPriorityFirst)
     EXPECT_EQ ((*messages)[3].title, "");
 }
 
+TEST (ServerMessages, FlagsGivenAsTextsAreReadWithoutOverflow)
+{
+    const auto parse = [] (const char* success, const char* flag)
+    {
+        return parseServerMessages (
+            juce::String (R"({"success": $S, "messages": [{"isUpdate": $F, "isImportant": $F}]})")
+                .replace ("$S", success)
+                .replace ("$F", flag)
+                .toStdString());
+    };
+
+    for (const auto& [value, on] : { std::pair { R"("4294967296")", true },
+                                     { R"("-2147483648")", true },
+                                     { R"(" Yes ")", true },
+                                     { R"("1")", true },
+                                     { "2", true },
+                                     { "true", true },
+                                     { R"("0.5")", false },
+                                     { R"("no")", false },
+                                     { "false", false } })
+    {
+        const auto messages = parse ("true", value);
+        ASSERT_TRUE (messages.has_value()) << value;
+        EXPECT_EQ ((*messages)[0].isUpdate, on) << value;
+        EXPECT_EQ ((*messages)[0].isImportant, on) << value;
+        EXPECT_EQ (parse (value, "0").has_value(), on) << "success " << value;
+    }
+}
+
 TEST (ServerMessages, AnInvalidAnswerGivesNothing)
 {
     const auto deep = std::string (500000, '[') + std::string (500000, ']');
@@ -71,6 +100,46 @@ TEST (ServerMessages, TheLineShowsEveryTitledNotice)
 
     EXPECT_EQ (serverMessageText ({ first, untitled, second }), "[Server] Hello | [Server] News: Version 2");
     EXPECT_EQ (serverMessageText ({}), "");
+
+    // Whether the content holds the title, where a start of the title comes back inside it.
+    for (const auto& [title, content, shown] : { std::tuple { "aab", "aaab", "[Server] aab" },
+                                                 { "abab", "abaabab!", "[Server] abab" },
+                                                 { "abab", "abaab", "[Server] abab: abaab" },
+                                                 { "é", "café", "[Server] é" },
+                                                 { "e", "café", "[Server] e: café" } })
+    {
+        auto message = notice ("a", 0, false, "");
+        message.title = juce::String::fromUTF8 (title);
+        message.content = juce::String::fromUTF8 (content);
+        EXPECT_EQ (serverMessageText ({ message }), juce::String::fromUTF8 (shown)) << title << " in " << content;
+    }
+}
+
+TEST (ServerMessages, TheLineAndThePopupKeepANoticeWithinBounds)
+{
+    const auto ellipsis = juce::String::charToString (0x2026);
+    auto huge = notice ("a", 0, false, "Big");
+    huge.content = juce::String::repeatedString ("word ", 10000);
+
+    const auto one = serverMessageText ({ huge });
+    EXPECT_EQ (one.length(), maxNoticeCharacters);
+    EXPECT_TRUE (one.startsWith ("[Server] Big: word word"));
+    EXPECT_TRUE (one.endsWith (ellipsis));
+
+    const auto all = serverMessageText (ServerMessages (10, huge));
+    EXPECT_EQ (all.length(), maxNoticeLineCharacters);
+    EXPECT_TRUE (all.endsWith (ellipsis));
+
+    // In a popup, the content is cut by itself, and a link that would have to be cut is left out.
+    huge.link = "https://example.org/" + juce::String::repeatedString ("x", maxPopupCharacters);
+    const auto popup = popupFor (huge);
+    EXPECT_EQ (popup.message.length(), juce::String ("Big\n\n").length() + maxPopupCharacters);
+    EXPECT_TRUE (popup.message.endsWith (ellipsis));
+    EXPECT_FALSE (popup.link.contains ("http"));
+
+    // A notice at the bound is left whole.
+    huge.content = juce::String::repeatedString ("x", maxNoticeCharacters - juce::String ("[Server] Big: ").length());
+    EXPECT_EQ (serverMessageText ({ huge }), "[Server] Big: " + huge.content);
 }
 
 TEST (ServerMessages, APopupShowsOnlyAnHttpLink)
