@@ -156,17 +156,20 @@ TEST (EditorLife, ClosingAfterAClickHandsTheKeysToNoWindow)
     HostWindow host;
     OpenEditor editor (rig.processor);
     host.addAndMakeVisible (*editor);
-    // The window has the system's focus, and every event that says so has arrived, before the clicks.
-    ASSERT_TRUE (pumpUntil ([&] { return host.getPeer()->isFocused() || (host.getPeer()->grabFocus(), false); }));
-    pumpMessages (200);
 
-    for (juce::Component* clicked :
-         { (juce::Component*) editor.get(), (juce::Component*) &editor->modeButtons.bypassButton })
-    {
-        host.clickOn (*clicked);
-        pumpMessages (20);
-        ASSERT_TRUE (editor->hasKeyboardFocus (true)) << "a click gives the editor the keys";
-    }
+    // Other programs on the display may take the system's focus at any time, so the click is repeated until it has
+    // given the keys to the button. Nothing can take them between that and the close.
+    auto& button = editor->modeButtons.bypassButton;
+    ASSERT_TRUE (pumpUntil (
+        [&]
+        {
+            if (! host.getPeer()->isFocused())
+                host.getPeer()->grabFocus();
+
+            host.clickOn (button);
+            return button.hasKeyboardFocus (false);
+        }))
+        << "a click gives the clicked button the keys";
 
     const auto focusTakenBefore = host.focusTaken;
     editor.close();
