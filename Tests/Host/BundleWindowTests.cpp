@@ -20,10 +20,12 @@ struct BundleWindow : testing::Test
         window.addAndMakeVisible (*hostSide);
     }
 
+    // JUCE's host side answers a change of the plug-in's window with a posted call that does not check whether the
+    // host side still exists, so the calls run out before it goes, and nothing is dispatched after.
     ~BundleWindow() override
     {
+        pumpMessages (100);
         hostSide.reset();
-        pumpMessages (20);
     }
 
     /** The host side of the window, and the plug-in's own window inside it. */
