@@ -2,8 +2,10 @@
 # Closes and reopens the plug-in's window in Ardour's own window while the transport plays, switching to Ardour's
 # generic controls and back before each close, and fails if Ardour stops or reports an X error:
 #   ardour-window.sh BUNDLE [CYCLES]
-# It drives the mouse on a virtual screen of its own (Xvfb, openbox, xdotool, wmctrl, imagemagick), so it takes a few
-# minutes. With SHOTS set to a folder, it keeps pictures of the screen there.
+# It drives the mouse on a virtual screen of its own (Xvfb, openbox, xdotool, wmctrl, imagemagick) and takes about
+# fifteen seconds a cycle. With SHOTS set to a folder, it keeps pictures of the screen there. The X error that it
+# looks for is a race inside JUCE's window code that shows about once in twenty to forty cycles, so a pass proves
+# little and it is not among the tests.
 set -euo pipefail
 
 bundle="$(realpath "$1")"
