@@ -4,7 +4,7 @@
 #   ardour-window.sh BUNDLE [CYCLES]
 # It drives the mouse on a virtual screen of its own (Xvfb, openbox, xdotool, wmctrl, imagemagick) and takes about
 # fifteen seconds a cycle. With SHOTS set to a folder, it keeps pictures of the screen there. The X error that it
-# looks for is a race inside JUCE's window code that shows about once in twenty to forty cycles, so a pass proves
+# looks for is a race inside JUCE's window code that shows about once in forty cycles, so a pass proves
 # little and it is not among the tests.
 set -euo pipefail
 
