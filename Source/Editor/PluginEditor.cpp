@@ -102,6 +102,11 @@ PluginEditor::~PluginEditor()
 {
     isBeingDestroyed = true;
     stopTimer();
+
+    // Let go of the keys without handing them on. Otherwise each focused child that goes, and then the editor
+    // itself, passes the focus to its parent, which asks the window system about windows that a closing host may
+    // have destroyed already: an error there is the host's to handle, and some hosts exit on it.
+    giveAwayKeyboardFocus();
     dialogs.close();
 
     // Only what this editor registered: other editors keep following the settings.

@@ -117,6 +117,67 @@ TEST (EditorLife, ClosingBeforeTheFirstTickOrWithWindowsOpenIsSafe)
     EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 0);
 }
 
+namespace
+{
+
+/** The host's side of a plug-in window: the editor is its child, and it would take the keys if they were handed on. */
+struct HostWindow : juce::Component
+{
+    HostWindow()
+    {
+        setSize (1000, 600);
+        setWantsKeyboardFocus (true);
+        addToDesktop (0);
+        setVisible (true);
+    }
+
+    void focusGained (FocusChangeType) override { ++focusTaken; }
+
+    /** A press and a release, as the system delivers them to the window. */
+    void clickOn (juce::Component& component)
+    {
+        const auto at = getLocalPoint (&component, component.getLocalBounds().getCentre()).toFloat();
+
+        for (const auto buttons : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
+            getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons, 0.0f, 0.0f,
+                                         juce::Time::currentTimeMillis());
+    }
+
+    int focusTaken = 0;
+};
+
+} // namespace
+
+// A closing host may already have destroyed the windows around the editor. Handing the keys on at that moment makes
+// the window system look for the focus among them, and a host may exit on the error.
+TEST (EditorLife, ClosingAfterAClickHandsTheKeysToNoWindow)
+{
+    Rig rig;
+    HostWindow host;
+    OpenEditor editor (rig.processor);
+    host.addAndMakeVisible (*editor);
+
+    // Other programs on the display may take the system's focus at any time, so the click is repeated until it has
+    // given the keys to the button. Nothing can take them between that and the close.
+    auto& button = editor->modeButtons.bypassButton;
+    ASSERT_TRUE (pumpUntil (
+        [&]
+        {
+            if (! host.getPeer()->isFocused())
+                host.getPeer()->grabFocus();
+
+            host.clickOn (button);
+            return button.hasKeyboardFocus (false);
+        }))
+        << "a click gives the clicked button the keys";
+
+    const auto focusTakenBefore = host.focusTaken;
+    editor.close();
+
+    EXPECT_EQ (host.focusTaken, focusTakenBefore);
+    EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), nullptr);
+}
+
 TEST (EditorLife, ClosingWhileTheAudioThreadRunsDetachesTheDisplays)
 {
     Rig rig;
