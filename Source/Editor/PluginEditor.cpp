@@ -4,6 +4,7 @@
 #include "Displays/Theme.h"
 #include "Editor/Parts/MakerLettering.h"
 #include "Editor/Parts/MakerSite.h"
+#include "Editor/Parts/XErrorShield.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/GlobalSettings.h"
 #include "Settings/LocalizedHints.h"
@@ -51,6 +52,9 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
       serverNotices (noticeBar, dialogs),
       parameterWatch (processorToShow.parameters)
 {
+    // Before the window exists: the host need never hear of an X error that its own requests did not cause.
+    shieldHostFromOurXErrors();
+
     addChildComponent (sidePanel);
     setSize (defaultWidth, EditorModes::fullHeight);
     setOpaque (true);
