@@ -4,8 +4,8 @@
 #   ardour-window.sh BUNDLE [CYCLES]
 # It drives the mouse on a virtual screen of its own (Xvfb, openbox, xdotool, wmctrl, imagemagick) and takes about
 # fifteen seconds a cycle. With SHOTS set to a folder, it keeps pictures of the screen there. The X error that it
-# looks for is a race inside JUCE's window code that shows about once in forty cycles, so a pass proves
-# little and it is not among the tests.
+# looks for came from a race inside JUCE's window code, about once in forty cycles; the plug-in now drops the
+# errors of its own display, and the script says how many it dropped. It is too slow to be among the tests.
 set -euo pipefail
 
 bundle="$(realpath "$1")"
@@ -124,4 +124,5 @@ for cycle in $(seq "$cycles"); do
 done
 
 grep -qi "x window system error\|badwindow" "$HOME/ardour.log" && fail "an X error"
-echo "window: $cycles cycles passed"
+dropped="$(grep -c "XErrorShield - dropped" "$HOME/ardour.log" || true)"
+echo "window: $cycles cycles passed; the plug-in dropped $dropped X errors of its own display"

@@ -18,7 +18,11 @@ int handleError (::Display* display, XErrorEvent* event)
 {
     if (display != nullptr && display == shieldedDisplay.load())
     {
+        // Xlib holds the display here, so nothing but the log may be done; and rare as they are, each is told.
         ++numDropped;
+        juce::Logger::writeToLog ("XErrorShield - dropped an X error of the plug-in's own display: error "
+                                  + juce::String ((int) event->error_code) + ", request "
+                                  + juce::String ((int) event->request_code));
         return 0;
     }
 
@@ -44,10 +48,6 @@ public:
         // A handler that someone set over ours may call ours in turn, which then passes everything on.
         if (const auto current = x.xSetErrorHandler (handlerBefore); current != handleError)
             x.xSetErrorHandler (current);
-
-        if (numDropped > 0)
-            juce::Logger::writeToLog ("XErrorShield - X errors of the plug-in's own display dropped: "
-                                      + juce::String (numDropped.load()));
 
         shield = nullptr;
     }
