@@ -36,7 +36,8 @@ void expectCopiedWhenTheWaveformRedraws (PluginEditor& editor, juce::Component& 
         pumpMessages (40);
     }
 
-    EXPECT_EQ (probe.paints, paintsBefore);
+    // The side panel's own refresh, once a second, may fall into the span; five redraws would be the waveform's.
+    EXPECT_LE (probe.paints, paintsBefore + 1);
 
     over.repaint();
     EXPECT_TRUE (pumpUntil ([&] { return probe.paints > paintsBefore; })) << "the probe sees it drawn";
