@@ -106,6 +106,9 @@ TEST_F (EditorMouse, AltClickSetsAControlToItsResetValue)
            Case { editor->knobRow.getKnob (KnobRow::threshold), ParamID::threshold, -12 },
            Case { editor->knobRow.getKnob (KnobRow::hold), ParamID::hold, 50 } })
     {
+        // A control that already showed its reset value would not tell the parameter.
+        ASSERT_TRUE (pumpUntil ([&] { return ! juce::exactlyEqual (control.getValue(), (double) reset); }))
+            << parameter;
         press (control, juce::ModifierKeys::altModifier);
         EXPECT_FLOAT_EQ (getParameterValue (processor.parameters, parameter), reset) << parameter;
         EXPECT_DOUBLE_EQ (control.getValue(), reset) << parameter;

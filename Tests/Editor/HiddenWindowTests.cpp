@@ -1,3 +1,4 @@
+#include "Displays/OnScreen.h"
 #include "Displays/RepaintCounter.h"
 #include "Editor/OpenEditor.h"
 #include "Harness/Gestures.h"
@@ -44,15 +45,27 @@ struct HiddenWindow : testing::TestWithParam<Hiding>
         }
     }
 
-    /** Plays the signal on and on for a while, delivering messages in between, as a host would. */
-    void playFor (int milliseconds, const Signal& signal)
+    /** Plays the signal on and on, delivering messages in between, as a host would, until the condition holds or
+        the time is up. Says whether the condition held.
+    */
+    bool playUntil (const std::function<bool()>& condition, int milliseconds, const Signal& signal)
     {
         for (const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
              juce::Time::getMillisecondCounter() < end;)
         {
+            if (condition())
+                return true;
+
             rig.play (signal);
             pumpMessages (10);
         }
+
+        return condition();
+    }
+
+    void playFor (int milliseconds, const Signal& signal)
+    {
+        std::ignore = playUntil ([] { return false; }, milliseconds, signal);
     }
 
     float thresholdRing() { return editor->knobRow.getKnob (KnobRow::threshold).getMeterValue(); }
@@ -67,11 +80,12 @@ struct HiddenWindow : testing::TestWithParam<Hiding>
 TEST_P (HiddenWindow, PaintsNothingWhileOutOfSightAndThePresentAtOnceWhenBack)
 {
     ASSERT_TRUE (editor->sidePanel.getAnalyser()->isShowing());
+    // The X server and the window manager take their time on a busy machine, each way.
     const int& repaints = RepaintCounter::attachTo (*editor);
-    playFor (300, silence);
-    ASSERT_GT (repaints, 0) << "the counter sees what the window paints";
+    ASSERT_TRUE (playUntil ([&] { return repaints > 0; }, 5000, silence)) << "the counter sees what the window paints";
 
     setHidden (true);
+    ASSERT_TRUE (playUntil ([&] { return ! isOnScreen (*editor); }, 5000, silence)) << "the window went out of sight";
     playFor (200, silence);
     const auto repaintsWhenHidden = repaints;
     const auto spectrogramWhenHidden = spectrogram();
@@ -81,8 +95,9 @@ TEST_P (HiddenWindow, PaintsNothingWhileOutOfSightAndThePresentAtOnceWhenBack)
     EXPECT_FLOAT_EQ (thresholdRing(), 0.0f) << "the knob rings wait";
     EXPECT_TRUE (looksLike (spectrogram(), spectrogramWhenHidden)) << "the spectrogram waits";
 
-    // Within a few of the editor's ticks of 50 ms, even under a sanitizer.
+    // Within a few of the editor's ticks of 50 ms once the window is back, even under a sanitizer.
     setHidden (false);
+    ASSERT_TRUE (playUntil ([&] { return isOnScreen (*editor); }, 5000, silence)) << "the window came back";
     rig.play (loud);
     EXPECT_TRUE (pumpUntil ([&] { return repaints > repaintsWhenHidden && thresholdRing() > 0.8f; }, 600));
 }

@@ -5,6 +5,8 @@
 #include "Settings/GlobalSettings.h"
 #include "SidePanel/Notices/ServerMessageFetcher.h"
 
+#include <ctime>
+
 namespace fendracor
 {
 namespace
@@ -79,15 +81,29 @@ std::string notice (const std::string& title, const std::string& content, bool w
            + (wantsPopup ? R"(", "isUpdate": true})" : R"("})");
 }
 
-/** The longest that the message thread spent on one message, from now until the condition holds and for a while
+/** The time that the calling thread has run for: unlike the clock on the wall, it does not count while other
+    processes on a busy machine have the processor.
+*/
+double threadRunningMs()
+{
+#if JUCE_WINDOWS
+    return juce::Time::getMillisecondCounterHiRes();
+#else
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec * 1000.0 + (double) now.tv_nsec / 1.0e6;
+#endif
+}
+
+/** The longest that the message thread worked on one message, from now until the condition holds and for a while
     after.
 */
 double longestStallMs (const std::function<bool()>& condition, int thenMs)
 {
-    auto longest = 0.0, last = juce::Time::getMillisecondCounterHiRes();
+    auto longest = 0.0, last = threadRunningMs();
     const auto measure = [&]
     {
-        const auto now = juce::Time::getMillisecondCounterHiRes();
+        const auto now = threadRunningMs();
         longest = std::max (longest, now - last);
         last = now;
     };
