@@ -6,7 +6,7 @@ namespace fendracor
 {
 
 /** Counts how often a visible component asks to be repainted, whatever the window system makes of it, and keeps the
-    smallest rectangle that holds every area asked for.
+    areas asked for.
 */
 class RepaintCounter : public juce::CachedComponentImage
 {
@@ -17,7 +17,7 @@ public:
         auto* counter = new RepaintCounter (component);
         component.setCachedComponentImage (counter);
         counter->count = 0;
-        counter->area = {};
+        counter->areas.clear();
         return *counter;
     }
 
@@ -26,7 +26,8 @@ public:
     int getCount() const { return count; }
 
     /** In the component's own coordinates. */
-    juce::Rectangle<int> getArea() const { return area; }
+    const juce::RectangleList<int>& getAreas() const { return areas; }
+    juce::Rectangle<int> getArea() const { return areas.getBounds(); }
 
 private:
     explicit RepaintCounter (juce::Component& watched) : component (watched) {}
@@ -34,7 +35,7 @@ private:
     bool invalidate (const juce::Rectangle<int>& asked) override
     {
         ++count;
-        area = area.isEmpty() ? asked : area.getUnion (asked);
+        areas.add (asked);
         return true;
     }
 
@@ -44,7 +45,7 @@ private:
 
     juce::Component& component;
     int count = 0;
-    juce::Rectangle<int> area;
+    juce::RectangleList<int> areas;
 };
 
 } // namespace fendracor
