@@ -65,4 +65,20 @@ bool isOnScreen (const juce::Component& component)
     return peer != nullptr && isViewableNow (*peer);
 }
 
+void repaintUncovered (juce::Component& component)
+{
+    juce::RectangleList<int> uncovered (component.getBounds());
+
+    // Later children are drawn in front.
+    if (const auto* parent = component.getParentComponent())
+        for (auto index = parent->getIndexOfChildComponent (&component) + 1; index < parent->getNumChildComponents();
+             ++index)
+            if (const auto* sibling = parent->getChildComponent (index);
+                sibling->isVisible() && sibling->isOpaque() && sibling->getTransform().isIdentity())
+                uncovered.subtract (sibling->getBounds());
+
+    for (const auto& area : uncovered)
+        component.repaint (area - component.getPosition());
+}
+
 } // namespace fendracor

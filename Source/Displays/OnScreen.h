@@ -11,4 +11,10 @@ namespace fendracor
 */
 bool isOnScreen (const juce::Component& component);
 
+/** Repaints what of a component no opaque sibling in front of it hides. A window's peer clears and paints every area
+    asked for, and whatever lies over it, so a display that redraws many times a second would otherwise have a panel
+    over it copied again each time. Message thread.
+*/
+void repaintUncovered (juce::Component& component);
+
 } // namespace fendracor

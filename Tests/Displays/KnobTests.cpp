@@ -118,6 +118,40 @@ TEST_F (KnobDrawing, OnlyANewLevelRepaints)
     EXPECT_EQ (knob.getMeterValue(), 0.25f);
 }
 
+TEST_F (KnobDrawing, ANewLevelRepaintsTheRingAndNoMore)
+{
+    // The editor moves the rings many times a second, and all that a repaint asks for is drawn again behind them too.
+    knob.setVisible (true);
+    knob.meterStyle = MeterStyle::output;
+
+    for (const auto& [from, to] : { std::pair { 0.0f, 1.0f }, std::pair { 1.0f, 0.1f }, std::pair { 0.1f, 0.95f } })
+    {
+        SCOPED_TRACE (to);
+        knob.setMeterValue (from);
+        const auto before = pictureOf (knob);
+        const auto repainted = [&]
+        {
+            const auto& counter = RepaintCounter::watch (knob);
+            knob.setMeterValue (to);
+            return counter.getArea();
+        }();
+        // The counter would stand in for the knob's own paint.
+        knob.setCachedComponentImage (nullptr);
+        const auto after = pictureOf (knob);
+
+        juce::Rectangle<int> changed;
+
+        for (int y = 0; y < after.getHeight(); ++y)
+            for (int x = 0; x < after.getWidth(); ++x)
+                if (before.getPixelAt (x, y) != after.getPixelAt (x, y))
+                    changed = changed.getUnion ({ x, y, 1, 1 });
+
+        ASSERT_FALSE (changed.isEmpty());
+        EXPECT_TRUE (repainted.contains (changed)) << repainted.toString() << " holds not " << changed.toString();
+        EXPECT_LT (repainted.getWidth(), (int) (2.0f * ringRadius) + 8) << repainted.toString();
+    }
+}
+
 TEST_F (KnobDrawing, APreviewShowsATickAndABar)
 {
     const auto barColour = [&] { return pictureOf (knob).getPixelAt (193, 100); };

@@ -43,6 +43,16 @@ ArcStyle arcStyleOf (const juce::Slider& knob)
     return ArcStyle::normal;
 }
 
+float faceRadiusOf (const juce::Slider& knob)
+{
+    return 0.85f * (float) std::min (knob.getWidth() / 2, knob.getHeight() / 2);
+}
+
+float ringRadiusOf (float faceRadius)
+{
+    return 0.95f * (faceRadius - 4.0f);
+}
+
 juce::Colour levelColour (float level)
 {
     using namespace juce::Colours;
@@ -66,7 +76,7 @@ KnobPainter::KnobPainter (juce::Graphics& graphics, const juce::Slider& knobToPa
     : g (graphics),
       knob (knobToPaint),
       centre (knob.getLocalBounds().toFloat().getCentre()),
-      radius (0.85f * (float) std::min (knob.getWidth() / 2, knob.getHeight() / 2)),
+      radius (faceRadiusOf (knob)),
       angle (angleOf (positionOf (knob.getValue()))),
       face (Area (2.0f * radius, 2.0f * radius).withCentre (centre))
 {
@@ -85,6 +95,16 @@ float KnobPainter::positionOf (double value) const
 float KnobPainter::angleOf (float position)
 {
     return std::lerp (startAngle, endAngle, position);
+}
+
+juce::Rectangle<int> KnobPainter::meterRingArea (const juce::Slider& knob)
+{
+    const auto outerRadius = ringRadiusOf (faceRadiusOf (knob)) + 0.5f * arcThickness;
+
+    return Area (2.0f * outerRadius, 2.0f * outerRadius)
+        .withCentre (knob.getLocalBounds().toFloat().getCentre())
+        .getSmallestIntegerContainer()
+        .expanded (1);
 }
 
 void KnobPainter::drawBody (juce::Colour valueColour, juce::Colour cutColour)
@@ -137,7 +157,7 @@ void KnobPainter::drawShading()
 
 void KnobPainter::drawMeterRing (float level, MeterStyle style)
 {
-    const auto ringRadius = 0.95f * (radius - 4.0f);
+    const auto ringRadius = ringRadiusOf (radius);
 
     strokeArc (ringRadius, { 0.0f, 2.0f * pi }, ringTrackColour);
 

@@ -32,6 +32,9 @@ public:
     /** In radians, clockwise from twelve o'clock. */
     static float angleOf (float position);
 
+    /** What the meter ring covers, with its antialiased edge: all that a new level changes. */
+    static juce::Rectangle<int> meterRingArea (const juce::Slider& knob);
+
 private:
     using Area = juce::Rectangle<float>;
 

@@ -1,5 +1,7 @@
 #include "Displays/Controls/KnobWithMeter.h"
 
+#include "Displays/Controls/KnobPainter.h"
+
 namespace fendracor
 {
 namespace
@@ -33,12 +35,13 @@ KnobWithMeter::~KnobWithMeter()
 
 void KnobWithMeter::setMeterValue (float level)
 {
-    // The editor passes the level on each tick, and a knob drawn again draws the window behind it too.
+    // The editor passes the level on each tick, and a knob drawn again draws the window behind it too: so only a new
+    // level repaints, and only the ring.
     if (std::isnan (level) || juce::exactlyEqual (std::clamp (level, 0.0f, 1.0f), meterValue))
         return;
 
     meterValue = std::clamp (level, 0.0f, 1.0f);
-    repaint();
+    repaint (KnobPainter::meterRingArea (*this));
 }
 
 void KnobWithMeter::setPreviewValue (double value)

@@ -198,7 +198,7 @@ void WaveformComponent::refresh()
     pictureIsStale = true;
 
     if (isOnScreen (*this))
-        repaint();
+        repaintUncovered (*this);
 }
 
 WaveformScene WaveformComponent::getScene() const
