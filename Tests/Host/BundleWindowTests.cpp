@@ -21,11 +21,13 @@ struct BundleWindow : testing::Test
     }
 
     // JUCE's host side answers a change of the plug-in's window with a posted call that does not check whether the
-    // host side still exists, so the calls run out before it goes, and nothing is dispatched after.
+    // host side still exists, so the calls run out before it goes, and nothing is dispatched after. Closing the
+    // window posts updates of its own, which run out before the plug-in goes.
     ~BundleWindow() override
     {
         pumpMessages (100);
         hostSide.reset();
+        pumpMessages (100);
     }
 
     /** The host side of the window, and the plug-in's own window inside it. */
