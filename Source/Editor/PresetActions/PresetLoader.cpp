@@ -75,9 +75,9 @@ void PresetLoader::apply (LoadPath path, const juce::String& name, const juce::V
         const UndoHistory::ScopedStep step (undo);
 
         applyNumbers (parameters, values, traits.defaults);
-        setParameterIfChanged (parameters, ParamID::reverse, varToBool (values[ParamID::reverse]) ? 1.0f : 0.0f);
+        applyFlag (parameters, values, ParamID::reverse);
         applyNumbers (parameters, values, extraNumbers);
-        setParameterIfChanged (parameters, ParamID::bypass, varToBool (values[ParamID::bypass]) ? 1.0f : 0.0f);
+        applyFlag (parameters, values, ParamID::bypass);
         processor.currentDetectionMode = DetectionMode::forStep ((int) getParameterValue (parameters, ParamID::detect));
 
         processor.resetGateState();

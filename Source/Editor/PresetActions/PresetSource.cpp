@@ -1,6 +1,7 @@
 #include "Editor/PresetActions/PresetSource.h"
 
 #include "Presets/PresetManager.h"
+#include "Support/ParameterAccess.h"
 
 namespace fendracor
 {
@@ -20,6 +21,11 @@ bool varToBool (const juce::var& value)
     }
 
     return false;
+}
+
+void applyFlag (juce::AudioProcessorValueTreeState& parameters, const juce::ValueTree& values, const char* id)
+{
+    setParameterIfChanged (parameters, id, varToBool (values[id]) ? 1.0f : 0.0f);
 }
 
 juce::String findIgnoringCase (const juce::StringArray& names, const juce::String& name)

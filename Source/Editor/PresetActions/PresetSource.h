@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_data_structures/juce_data_structures.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 #include <optional>
 
@@ -11,6 +11,9 @@ class PresetManager;
 
 /** A flag as preset files and snapshots hold it: a boolean, a number other than 0, or "true", "1" or "yes". */
 bool varToBool (const juce::var& value);
+
+/** Sets the on/off parameter of that ID from the tree's flag of the same name, read by varToBool. */
+void applyFlag (juce::AudioProcessorValueTreeState& parameters, const juce::ValueTree& values, const char* id);
 
 /** The first of the names that equals this one trimmed, ignoring case, in the list's spelling; empty if none does. */
 juce::String findIgnoringCase (const juce::StringArray& names, const juce::String& name);

@@ -159,8 +159,8 @@ void UndoHistory::restore (const UndoRecord& record)
             setParameterIfChanged (parameters, key, getFloatFromVar (values[key], fallback));
 
     applyNumbers (parameters, values, extraRestoredKeys);
-    setParameterIfChanged (parameters, ParamID::reverse, varToBool (values[ParamID::reverse]) ? 1.0f : 0.0f);
-    setParameterIfChanged (parameters, ParamID::bypass, varToBool (values[ParamID::bypass]) ? 1.0f : 0.0f);
+    applyFlag (parameters, values, ParamID::reverse);
+    applyFlag (parameters, values, ParamID::bypass);
 
     auto detect = getFloatFromVar (values[ParamID::detect], 0.0f);
 
