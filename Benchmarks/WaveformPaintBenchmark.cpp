@@ -1,4 +1,5 @@
 #include "Displays/Waveform/WaveformComponent.h"
+#include "Displays/WindowLookAndFeel.h"
 #include "Processor/PluginProcessor.h"
 #include "Support/ParameterAccess.h"
 #include "Support/ParameterIDs.h"
@@ -55,10 +56,11 @@ void waveformPaint (benchmark::State& state, PaintCase paintCase)
     feedNoise (waveform, 30000, random);
     waveform.setFocusMode (paintCase.focus);
 
-    // Painted through a parent, as a window paints its children.
+    // Painted through a parent, as a window paints its children, and through the context that its peer makes.
     juce::Component window;
     window.setSize (area.getWidth(), area.getHeight());
     window.addAndMakeVisible (waveform);
+    const WindowPainting painting (window);
     juce::Image screen (juce::Image::ARGB, area.getWidth(), area.getHeight(), true, juce::SoftwareImageType());
 
     measureDrawingCost (
@@ -67,7 +69,8 @@ void waveformPaint (benchmark::State& state, PaintCase paintCase)
         {
             waveform.timerCallback();
             screen.clear (area);
-            juce::Graphics g (screen);
+            const auto context = window.getLookAndFeel().createGraphicsContext (screen, {}, area);
+            juce::Graphics g (*context);
             window.paintEntireComponent (g, true);
         },
         [&] { feedNoise (waveform, samplesPerTick, random); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Displays/Controls/CustomButtonLookAndFeel.h"
+#include "Displays/WindowLookAndFeel.h"
 #include "Editor/Parts/EditorModes.h"
 #include "Editor/Parts/HintRegistry.h"
 #include "Editor/Parts/MakerImages.h"
@@ -110,6 +111,9 @@ private:
     Subscription advancedOnlySubscription, languageSubscription, themeSubscription;
     int shownDensity = -1;
     float shownOpacity = -1.0f;
+
+    // Last, so that it goes first: the window's top hears that its look has changed while every part is there.
+    WindowPainting windowPainting { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginEditor)
 };

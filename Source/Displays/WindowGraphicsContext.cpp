@@ -1,0 +1,121 @@
+#include "Displays/WindowGraphicsContext.h"
+
+#include <bit>
+
+namespace fendracor
+{
+namespace
+{
+
+using RectangleClip =
+    juce::RenderingHelpers::ClipRegions::RectangleListRegion<juce::RenderingHelpers::SoftwareRendererSavedState>;
+
+constexpr int argbStride = 4, rgbStride = 3;
+
+/** Beyond this, JUCE's own fixed-point positions would overflow; such a drawing is left to JUCE. */
+constexpr float farthestPosition = 1 << 22;
+
+/** Where the image's top left lands in the picture, if the transform and the one in force only move it by whole
+    pixels.
+*/
+std::optional<juce::Point<int>> wholePixelPosition (const juce::RenderingHelpers::TranslationOrTransform& inForce,
+                                                    const juce::AffineTransform& transform)
+{
+    if (! inForce.isOnlyTranslated || ! transform.isOnlyTranslation())
+        return {};
+
+    const auto x = transform.getTranslationX(), y = transform.getTranslationY();
+
+    if (std::abs (x) > farthestPosition || std::abs (y) > farthestPosition || ! juce::exactlyEqual (x, std::floor (x))
+        || ! juce::exactlyEqual (y, std::floor (y)))
+        return {};
+
+    return inForce.offset + juce::Point ((int) x, (int) y);
+}
+
+// Each 32-bit pixel holds the opaque pixel's three bytes in their order, below its alpha.
+static_assert (juce::PixelRGB::indexB == 0 && juce::PixelRGB::indexG == 1 && juce::PixelRGB::indexR == 2);
+static_assert (juce::PixelARGB::indexB == 0 && juce::PixelARGB::indexG == 1 && juce::PixelARGB::indexR == 2
+               && juce::PixelARGB::indexA == 3);
+static_assert (std::endian::native == std::endian::little);
+
+constexpr juce::uint32 opaque = 0xff000000;
+
+juce::uint32 wordAt (const juce::uint8* bytes) noexcept
+{
+    juce::uint32 word;
+    std::memcpy (&word, bytes, sizeof (word));
+    return word;
+}
+
+/** One row of opaque pixels into a row of 32-bit ones, fully opaque. Four opaque pixels are three whole words, and
+    whole words go over much faster than the bytes one by one; the loop reads nothing past the row's end.
+*/
+void copyRow (juce::uint8* dest, const juce::uint8* source, int width) noexcept
+{
+    constexpr int pixelsInABlock = 4;
+    const auto numBlocks = width / pixelsInABlock;
+
+    for (int block = 0; block < numBlocks; ++block)
+    {
+        const auto* from = source + pixelsInABlock * rgbStride * block;
+        const auto first = wordAt (from), second = wordAt (from + 4), third = wordAt (from + 8);
+        const juce::uint32 pixels[pixelsInABlock] { first | opaque, (first >> 24) | (second << 8) | opaque,
+                                                    (second >> 16) | (third << 16) | opaque, (third >> 8) | opaque };
+        std::memcpy (dest + pixelsInABlock * argbStride * block, pixels, sizeof (pixels));
+    }
+
+    for (int i = pixelsInABlock * numBlocks; i < width; ++i)
+    {
+        auto* to = dest + argbStride * i;
+        std::memcpy (to, source + rgbStride * i, rgbStride);
+        to[juce::PixelARGB::indexA] = 0xff;
+    }
+}
+
+} // namespace
+
+void WindowGraphicsContext::drawImage (const juce::Image& image, const juce::AffineTransform& transform)
+{
+    if (! tryCopyingOpaqueImage (image, transform))
+        LowLevelGraphicsSoftwareRenderer::drawImage (image, transform);
+}
+
+bool WindowGraphicsContext::tryCopyingOpaqueImage (const juce::Image& image, const juce::AffineTransform& transform)
+{
+    auto& state = *stack;
+
+    if (image.getFormat() != juce::Image::RGB || state.image.getFormat() != juce::Image::ARGB
+        || state.fillType.colour.getAlpha() != 0xff)
+        return false;
+
+    const auto* clip = dynamic_cast<const RectangleClip*> (state.clip.get());
+    const auto position = wholePixelPosition (state.transform, transform);
+
+    if (clip == nullptr || ! position)
+        return false;
+
+    const auto area = (image.getBounds() + *position).getIntersection (state.image.getBounds());
+
+    if (area.isEmpty())
+        return true;
+
+    const juce::Image::BitmapData source (image, juce::Image::BitmapData::readOnly);
+    juce::Image::BitmapData dest (state.image, juce::Image::BitmapData::readWrite);
+
+    if (source.pixelStride != rgbStride || dest.pixelStride != argbStride)
+        return false;
+
+    for (const auto& rectangle : clip->clip)
+    {
+        const auto part = rectangle.getIntersection (area);
+
+        for (int y = part.getY(); y < part.getBottom(); ++y)
+            copyRow (dest.getPixelPointer (part.getX(), y),
+                     source.getPixelPointer (part.getX() - position->x, y - position->y), part.getWidth());
+    }
+
+    return true;
+}
+
+} // namespace fendracor

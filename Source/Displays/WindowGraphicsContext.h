@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace fendracor
+{
+
+/** JUCE's software renderer, for the picture that a window's peer paints into, with one copy made faster: an opaque
+    (RGB) image drawn at a whole-pixel position onto a 32-bit (ARGB) picture, at full opacity, within a clip of
+    rectangles, is copied row by row, where JUCE converts and blends it pixel by pixel. The pixels that result are
+    the very ones that JUCE's own drawing gives; every other drawing is JUCE's. The thread that paints the window.
+*/
+class WindowGraphicsContext final : public juce::LowLevelGraphicsSoftwareRenderer
+{
+public:
+    using LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
+
+    void drawImage (const juce::Image& image, const juce::AffineTransform& transform) override;
+
+    /** Copies the image row by row if it can be, and says whether it was; if not, nothing has been drawn. */
+    bool tryCopyingOpaqueImage (const juce::Image& image, const juce::AffineTransform& transform);
+};
+
+} // namespace fendracor
