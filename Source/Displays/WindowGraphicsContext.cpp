@@ -1,6 +1,8 @@
 #include "Displays/WindowGraphicsContext.h"
 
 #include <bit>
+#include <cstring>
+#include <optional>
 
 namespace fendracor
 {
