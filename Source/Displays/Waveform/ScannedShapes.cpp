@@ -87,15 +87,50 @@ public:
             sections.addSegment (shape.points[i - 1] * scale, shape.points[i] * scale, radius);
     }
 
-    void addChangingRows (std::size_t x, std::vector<int>& rows) const override
+    void addChanges (std::size_t x, std::size_t shapeNumber, std::vector<OpacityChange>& changes) const override
     {
-        addEdge (baseline, rows);
+        // The row that holds each edge, and the one below, which may differ from it.
+        std::array<int, 2 * (1 + 2 * CrossSections::offsets.size())> rows {};
+        auto edgeRow = rows.begin();
+
+        const auto addEdge = [&] (float y)
+        {
+            const auto row = std::clamp (y, 0.0f, (float) numRows);
+            *edgeRow++ = (int) std::floor (row);
+            *edgeRow++ = (int) std::ceil (row);
+        };
+
+        addEdge (baseline);
 
         for (const auto& section : sections.lines)
         {
-            addEdge (section.top[x], rows);
-            addEdge (section.bottom[x], rows);
+            addEdge (section.top[x]);
+            addEdge (section.bottom[x]);
         }
+
+        // Sorted without a branch to guess, as is the rest: the edges fall in any order.
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            for (auto j = i; j > 0; --j)
+            {
+                const auto above = std::min (rows[j - 1], rows[j]);
+                rows[j] = std::max (rows[j - 1], rows[j]);
+                rows[j - 1] = above;
+            }
+
+        // The top row, then each row that differs from the one above. Rows below the picture are left out.
+        const auto first = changes.size();
+        changes.resize (first + 1 + rows.size());
+        auto* change = changes.data() + first;
+        *change++ = { 0, shapeNumber, Outline::getOpacity (x, 1.0f) };
+
+        for (const auto row : rows)
+        {
+            const auto opacity = Outline::getOpacity (x, (float) (row + 1));
+            *change = { row, shapeNumber, opacity };
+            change += row < numRows && ! juce::exactlyEqual (opacity, (change - 1)->opacity) ? 1 : 0;
+        }
+
+        changes.resize ((std::size_t) (change - changes.data()));
     }
 
     /** Full inside the stroke, the fill's below it. */
@@ -156,8 +191,12 @@ public:
         }
     }
 
-    void addChangingRows (std::size_t x, std::vector<int>& rows) const override
+    void addChanges (std::size_t x, std::size_t shapeNumber, std::vector<OpacityChange>& changes) const override
     {
+        ChangeList list (*this, shapeNumber, changes);
+        const auto opacityOf = [&] (int row) { return Area::getOpacity (x, (float) (row + 1)); };
+        list.add (0, opacityOf);
+
         if (top[x] > bottom[x])
             return;
 
@@ -165,7 +204,7 @@ public:
         const auto limit = [this] (float y) { return std::clamp (y, 0.0f, (float) numRows); };
 
         for (auto row = (int) std::floor (limit (top[x])); row <= (int) std::ceil (limit (bottom[x])); ++row)
-            rows.push_back (row);
+            list.add (row, opacityOf);
     }
 
     float getOpacity (std::size_t x, float rowBottom) const override
@@ -238,13 +277,6 @@ ScannedShape::ScannedShape (juce::Colour colour, int numRowsInPicture)
       blue (colour.getBlue()),
       alpha (colour.getFloatAlpha())
 {
-}
-
-void ScannedShape::addEdge (float y, std::vector<int>& rows) const
-{
-    const auto row = std::clamp (y, 0.0f, (float) numRows);
-    rows.push_back ((int) std::floor (row));
-    rows.push_back ((int) std::ceil (row));
 }
 
 } // namespace fendracor

@@ -36,6 +36,14 @@ struct Cover
     float keep = 1.0f, red = 0.0f, green = 0.0f, blue = 0.0f;
 };
 
+/** Where down a column a shape's opacity changes, and what it becomes. */
+struct OpacityChange
+{
+    int row;
+    std::size_t shape;
+    float opacity;
+};
+
 /** A shape in the pixels of the picture. */
 class ScannedShape
 {
@@ -45,8 +53,10 @@ public:
 
     virtual ~ScannedShape() = default;
 
-    /** Adds the rows of the column at which its opacity may change. Down to the next such row, it stays the same. */
-    virtual void addChangingRows (std::size_t x, std::vector<int>& rows) const = 0;
+    /** Appends, for the shape with that number, where its opacity changes down the column, from the top down: at
+        row 0, and at each row below that differs from the one above.
+    */
+    virtual void addChanges (std::size_t x, std::size_t shapeNumber, std::vector<OpacityChange>& changes) const = 0;
 
     /** How much of the pixel in the row that ends at that height the shape covers. */
     virtual float getOpacity (std::size_t x, float rowBottom) const = 0;
@@ -64,8 +74,33 @@ public:
 protected:
     ScannedShape (juce::Colour colour, int numRowsInPicture);
 
-    /** The row that holds the height and the one below, which may differ from it. */
-    void addEdge (float y, std::vector<int>& rows) const;
+    /** Notes a shape's opacity at rows given from the top down, where it differs from the row above. */
+    class ChangeList
+    {
+    public:
+        ChangeList (const ScannedShape& shape, std::size_t shapeNumber, std::vector<OpacityChange>& changesToAddTo)
+            : numRows (shape.numRows), number (shapeNumber), changes (changesToAddTo)
+        {
+        }
+
+        /** Rows beyond the picture, and rows asked about before, are left out: edges share rows. */
+        template <typename OpacityOfRow>
+        void add (int row, OpacityOfRow&& opacityOf)
+        {
+            if (row >= numRows || row == std::exchange (previousRow, row))
+                return;
+
+            if (const auto next = opacityOf (row); ! juce::exactlyEqual (next, opacity))
+                changes.push_back ({ row, number, opacity = next });
+        }
+
+    private:
+        const int numRows;
+        const std::size_t number;
+        std::vector<OpacityChange>& changes;
+        int previousRow = -1;
+        float opacity = -1.0f;
+    };
 
     const int numRows;
 

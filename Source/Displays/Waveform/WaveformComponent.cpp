@@ -273,7 +273,7 @@ void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scen
     if (auto area = faderTrace.getArea())
         shapes.push_back (std::move (*area));
 
-    TraceRenderer::paint (picture, shapes, pixelsPerPoint, backdrop);
+    traceRenderer.paint (picture, shapes, pixelsPerPoint, backdrop);
     faderTrace.paintGlow (picture, pixelsPerPoint, focusGlow);
     faderTrace.paint (g);
     paintMarkings (g, scene);
