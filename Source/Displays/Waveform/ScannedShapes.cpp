@@ -38,20 +38,14 @@ public:
         const auto lean = radius * slope / std::sqrt (1.0f + slope * slope);
 
         const auto width = (int) lines[0].top.size();
-        std::array<int, offsets.size()> first {}, end {};
 
         for (std::size_t i = 0; i < offsets.size(); ++i)
         {
-            first[i] = std::max (0, (int) std::ceil (from.x - radius - offsets[i]));
-            end[i] = std::min (width, (int) std::ceil (to.x + radius - offsets[i]));
-        }
+            auto& [top, bottom] = lines[i];
+            const auto end = std::min (width, (int) std::ceil (to.x + radius - offsets[i]));
 
-        for (auto column = std::ranges::min (first); column < std::ranges::max (end); ++column)
-            for (std::size_t i = 0; i < offsets.size(); ++i)
+            for (auto column = std::max (0, (int) std::ceil (from.x - radius - offsets[i])); column < end; ++column)
             {
-                if (column < first[i] || column >= end[i])
-                    continue;
-
                 const auto x = (float) column + offsets[i] - from.x;
 
                 const auto edge = [&] (float direction)
@@ -61,11 +55,11 @@ public:
                     return from.y + slope * pen + direction * reach;
                 };
 
-                auto& line = lines[i];
                 const auto index = (std::size_t) column;
-                line.top[index] = std::min (line.top[index], edge (-1.0f));
-                line.bottom[index] = std::max (line.bottom[index], edge (1.0f));
+                top[index] = std::min (top[index], edge (-1.0f));
+                bottom[index] = std::max (bottom[index], edge (1.0f));
             }
+        }
     }
 
     std::array<Line, offsets.size()> lines;
@@ -89,45 +83,36 @@ public:
 
     void addChanges (std::size_t x, std::size_t shapeNumber, std::vector<OpacityChange>& changes) const override
     {
-        // The row that holds each edge, and the one below, which may differ from it.
-        std::array<int, 2 * (1 + 2 * CrossSections::offsets.size())> rows {};
-        auto edgeRow = rows.begin();
+        std::array edges { baseline, sections.lines[0].top[x], sections.lines[0].bottom[x], sections.lines[1].top[x],
+                           sections.lines[1].bottom[x] };
 
-        const auto addEdge = [&] (float y)
-        {
-            const auto row = std::clamp (y, 0.0f, (float) numRows);
-            *edgeRow++ = (int) std::floor (row);
-            *edgeRow++ = (int) std::ceil (row);
-        };
-
-        addEdge (baseline);
-
-        for (const auto& section : sections.lines)
-        {
-            addEdge (section.top[x]);
-            addEdge (section.bottom[x]);
-        }
-
-        // Sorted without a branch to guess, as is the rest: the edges fall in any order.
-        for (std::size_t i = 1; i < rows.size(); ++i)
+        // Sorted without a branch to guess: the edges lie in any order.
+        for (std::size_t i = 1; i < edges.size(); ++i)
             for (auto j = i; j > 0; --j)
             {
-                const auto above = std::min (rows[j - 1], rows[j]);
-                rows[j] = std::max (rows[j - 1], rows[j]);
-                rows[j - 1] = above;
+                const auto above = std::min (edges[j - 1], edges[j]);
+                edges[j] = std::max (edges[j - 1], edges[j]);
+                edges[j - 1] = above;
             }
 
-        // The top row, then each row that differs from the one above. Rows below the picture are left out.
+        // The opacity changes only in the row that holds an edge and the one below. These rows come from the top
+        // down, except that the row of an edge may have been seen with the edge above it, and its value is then the
+        // same. So each row is written where its opacity differs from the one above, and some twice.
         const auto first = changes.size();
-        changes.resize (first + 1 + rows.size());
+        changes.resize (first + 1 + 2 * edges.size());
         auto* change = changes.data() + first;
         *change++ = { 0, shapeNumber, Outline::getOpacity (x, 1.0f) };
 
-        for (const auto row : rows)
+        for (const auto edge : edges)
         {
-            const auto opacity = Outline::getOpacity (x, (float) (row + 1));
-            *change = { row, shapeNumber, opacity };
-            change += row < numRows && ! juce::exactlyEqual (opacity, (change - 1)->opacity) ? 1 : 0;
+            const auto edgeRow = (int) std::floor (std::clamp (edge, 0.0f, (float) numRows));
+
+            for (const auto row : { edgeRow, edgeRow + 1 })
+            {
+                const auto opacity = Outline::getOpacity (x, (float) (row + 1));
+                *change = { row, shapeNumber, opacity };
+                change += row < numRows && ! juce::exactlyEqual (opacity, (change - 1)->opacity) ? 1 : 0;
+            }
         }
 
         changes.resize ((std::size_t) (change - changes.data()));

@@ -264,7 +264,8 @@ void WaveformComponent::drawPicture (const WaveformScene& scene, float pixelsPer
 
 void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scene, float pixelsPerPoint)
 {
-    const auto samples = WaveformSamples::from (history, scene);
+    pictureSamples.readFrom (history, scene);
+    const auto& samples = pictureSamples;
     const FaderTrace faderTrace (scene, samples);
 
     const auto backdrop = levelScale.paint (picture, scene, pixelsPerPoint);
