@@ -96,12 +96,12 @@ public:
             }
 
         // The opacity changes only in the row that holds an edge and the one below. These rows come from the top
-        // down, except that the row of an edge may have been seen with the edge above it, and its value is then the
-        // same. So each row is written where its opacity differs from the one above, and some twice.
+        // down, except that the row of an edge may have been seen already with the edge above it.
         const auto first = changes.size();
         changes.resize (first + 1 + 2 * edges.size());
         auto* change = changes.data() + first;
         *change++ = { 0, shapeNumber, Outline::getOpacity (x, 1.0f) };
+        auto deepestRowSeen = 0;
 
         for (const auto edge : edges)
         {
@@ -110,8 +110,9 @@ public:
             for (const auto row : { edgeRow, edgeRow + 1 })
             {
                 const auto opacity = Outline::getOpacity (x, (float) (row + 1));
+                const auto isNew = row > std::exchange (deepestRowSeen, std::max (deepestRowSeen, row));
                 *change = { row, shapeNumber, opacity };
-                change += row < numRows && ! juce::exactlyEqual (opacity, (change - 1)->opacity) ? 1 : 0;
+                change += isNew && row < numRows && ! juce::exactlyEqual (opacity, (change - 1)->opacity) ? 1 : 0;
             }
         }
 

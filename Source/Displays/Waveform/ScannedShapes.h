@@ -54,7 +54,7 @@ public:
     virtual ~ScannedShape() = default;
 
     /** Appends, for the shape with that number, where its opacity changes down the column, from the top down: at
-        row 0, and at each row below that differs from the one above.
+        row 0, and at rows below that differ from the one above.
     */
     virtual void addChanges (std::size_t x, std::size_t shapeNumber, std::vector<OpacityChange>& changes) const = 0;
 

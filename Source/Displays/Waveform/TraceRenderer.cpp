@@ -18,6 +18,9 @@ public:
 
         height = numRows;
         opacities.resize (shapes.size());
+        covers.resize (shapes.size());
+        nextChanges.resize (shapes.size());
+        ends.resize (shapes.size());
     }
 
     /** Calls back with the first row, the end row and the cover of each stretch, from the top down. */
@@ -26,21 +29,40 @@ public:
     {
         findChanges ((std::size_t) x);
 
-        for (auto change = changes.begin(); change != changes.end();)
+        // Each shape's changes come from the top down, and every shape has one at the top.
+        for (auto row = 0; row < height && ! shapes.empty();)
         {
-            const auto firstRow = change->row;
+            auto lowestChanged = shapes.size();
+            auto nextRow = height;
 
-            for (; change != changes.end() && change->row == firstRow; ++change)
-                opacities[change->shape] = change->opacity;
-
-            Cover cover;
-
-            // Most of a column lies above most shapes, and a shape that covers nothing changes nothing.
             for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+            {
+                auto& next = nextChanges[shape];
+
+                if (next != ends[shape] && changes[next].row == row)
+                {
+                    opacities[shape] = changes[next++].opacity;
+                    lowestChanged = std::min (lowestChanged, shape);
+                }
+
+                if (next != ends[shape])
+                    nextRow = std::min (nextRow, changes[next].row);
+            }
+
+            // The shapes above the lowest one that changed lie as they did. Most of a column lies above most
+            // shapes, and a shape that covers nothing changes nothing.
+            auto cover = lowestChanged == 0 ? Cover() : covers[lowestChanged - 1];
+
+            for (auto shape = lowestChanged; shape < shapes.size(); ++shape)
+            {
                 if (opacities[shape] > 0.0f)
                     shapes[shape]->layOver (opacities[shape], cover);
 
-            use (firstRow, change != changes.end() ? change->row : height, cover);
+                covers[shape] = cover;
+            }
+
+            use (row, nextRow, cover);
+            row = nextRow;
         }
     }
 
@@ -51,15 +73,19 @@ private:
         changes.clear();
 
         for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+        {
+            nextChanges[shape] = changes.size();
             shapes[shape]->addChanges (x, shape, changes);
-
-        std::ranges::sort (changes, {}, &OpacityChange::row);
+            ends[shape] = changes.size();
+        }
     }
 
     std::vector<std::unique_ptr<ScannedShape>> shapes;
     int height = 0;
     std::vector<OpacityChange> changes;
+    std::vector<std::size_t> nextChanges, ends; ///< Of each shape's changes
     std::vector<float> opacities;
+    std::vector<Cover> covers; ///< Of the shapes up to each one, in the stretch before
 };
 
 /** Where a column takes on a colour, to keep until its next change. */
