@@ -83,8 +83,8 @@ public:
 
     void addChanges (std::size_t x, std::size_t shapeNumber, std::vector<OpacityChange>& changes) const override
     {
-        std::array edges { baseline, sections.lines[0].top[x], sections.lines[0].bottom[x], sections.lines[1].top[x],
-                           sections.lines[1].bottom[x] };
+        const auto column = edgesOf (x);
+        auto edges = column;
 
         // Sorted without a branch to guess: the edges lie in any order.
         for (std::size_t i = 1; i < edges.size(); ++i)
@@ -97,45 +97,63 @@ public:
 
         // The opacity changes only in the row that holds an edge and the one below. These rows come from the top
         // down, except that the row of an edge may have been seen already with the edge above it.
+        std::array<int, 2 * numEdges> rows {};
+        std::array<float, rows.size()> opacities {};
+
+        for (std::size_t i = 0; i < edges.size(); ++i)
+        {
+            rows[2 * i] = (int) std::floor (std::clamp (edges[i], 0.0f, (float) numRows));
+            rows[2 * i + 1] = rows[2 * i] + 1;
+        }
+
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            opacities[i] = opacityOf (column, (float) (rows[i] + 1));
+
         const auto first = changes.size();
-        changes.resize (first + 1 + 2 * edges.size());
+        changes.resize (first + 1 + rows.size());
         auto* change = changes.data() + first;
-        *change++ = { 0, shapeNumber, Outline::getOpacity (x, 1.0f) };
+        *change++ = { 0, shapeNumber, opacityOf (column, 1.0f) };
         auto deepestRowSeen = 0;
 
-        for (const auto edge : edges)
+        for (std::size_t i = 0; i < rows.size(); ++i)
         {
-            const auto edgeRow = (int) std::floor (std::clamp (edge, 0.0f, (float) numRows));
-
-            for (const auto row : { edgeRow, edgeRow + 1 })
-            {
-                const auto opacity = Outline::getOpacity (x, (float) (row + 1));
-                const auto isNew = row > std::exchange (deepestRowSeen, std::max (deepestRowSeen, row));
-                *change = { row, shapeNumber, opacity };
-                change += isNew && row < numRows && ! juce::exactlyEqual (opacity, (change - 1)->opacity) ? 1 : 0;
-            }
+            const auto row = rows[i];
+            const auto isNew = row > std::exchange (deepestRowSeen, std::max (deepestRowSeen, row));
+            *change = { row, shapeNumber, opacities[i] };
+            change += isNew && row < numRows && ! juce::exactlyEqual (opacities[i], (change - 1)->opacity) ? 1 : 0;
         }
 
         changes.resize ((std::size_t) (change - changes.data()));
     }
 
-    /** Full inside the stroke, the fill's below it. */
-    float getOpacity (std::size_t x, float rowBottom) const override
-    {
-        // Above the line and the closing line, which is the most common case, the shape is clear.
-        if (rowBottom <= std::min ({ baseline, sections.lines[0].top[x], sections.lines[1].top[x] }))
-            return 0.0f;
+    float getOpacity (std::size_t x, float rowBottom) const override { return opacityOf (edgesOf (x), rowBottom); }
 
+private:
+    /** The closing line along the bottom, then the top and the bottom of the stroke on each vertical line. */
+    static constexpr std::size_t numEdges = 1 + 2 * CrossSections::offsets.size();
+    using ColumnEdges = std::array<float, numEdges>;
+
+    ColumnEdges edgesOf (std::size_t x) const
+    {
+        const auto& [first, second] = sections.lines;
+        return { baseline, first.top[x], first.bottom[x], second.top[x], second.bottom[x] };
+    }
+
+    /** Full inside the stroke, the fill's below it. Without a branch, so that rows are worked out side by side. */
+    float opacityOf (const ColumnEdges& edges, float rowBottom) const
+    {
         const auto shareBelow = [=] (float edge) { return std::min (std::max (rowBottom - edge, 0.0f), 1.0f); };
 
         // The outline is closed along the bottom edge.
-        const auto closingLine = shareBelow (baseline);
+        const auto closingLine = shareBelow (edges[0]);
         auto opacity = 0.0f;
 
-        for (const auto& section : sections.lines)
-            opacity += shareBelow (section.top[x]) - (1.0f - fillAlpha) * shareBelow (section.bottom[x]);
+        for (std::size_t line = 0; line < CrossSections::offsets.size(); ++line)
+            opacity += shareBelow (edges[1 + 2 * line]) - (1.0f - fillAlpha) * shareBelow (edges[2 + 2 * line]);
 
-        return closingLine + (1.0f - closingLine) * opacity / (float) sections.lines.size();
+        // Above the line and the closing line the shape is clear, also in columns that no line reaches.
+        const auto clear = rowBottom <= std::min ({ edges[0], edges[1], edges[3] });
+        return clear ? 0.0f : closingLine + (1.0f - closingLine) * opacity / (float) CrossSections::offsets.size();
     }
 
     float fillAlpha;
