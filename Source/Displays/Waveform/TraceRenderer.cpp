@@ -20,7 +20,6 @@ public:
         opacities.resize (shapes.size());
         covers.resize (shapes.size());
         nextChanges.resize (shapes.size());
-        ends.resize (shapes.size());
     }
 
     /** Calls back with the first row, the end row and the cover of each stretch, from the top down. */
@@ -29,7 +28,8 @@ public:
     {
         findChanges ((std::size_t) x);
 
-        // Each shape's changes come from the top down, and every shape has one at the top.
+        // Each shape's changes come from the top down, and every shape has one at the top. What a stretch takes
+        // is picked without a branch to guess, since the shapes change in any order.
         for (auto row = 0; row < height && ! shapes.empty();)
         {
             auto lowestChanged = shapes.size();
@@ -38,26 +38,22 @@ public:
             for (std::size_t shape = 0; shape < shapes.size(); ++shape)
             {
                 auto& next = nextChanges[shape];
+                const auto& change = changes[next];
+                const auto changesHere = change.row == row;
 
-                if (next != ends[shape] && changes[next].row == row)
-                {
-                    opacities[shape] = changes[next++].opacity;
-                    lowestChanged = std::min (lowestChanged, shape);
-                }
-
-                if (next != ends[shape])
-                    nextRow = std::min (nextRow, changes[next].row);
+                opacities[shape] = changesHere ? change.opacity : opacities[shape];
+                lowestChanged = changesHere ? std::min (lowestChanged, shape) : lowestChanged;
+                next += changesHere ? 1 : 0;
+                nextRow = std::min (nextRow, changes[next].row);
             }
 
-            // The shapes above the lowest one that changed lie as they did. Most of a column lies above most
-            // shapes, and a shape that covers nothing changes nothing.
+            // The shapes above the lowest one that changed lie as they did. A shape laid at no opacity changes
+            // nothing, so it is laid all the same.
             auto cover = lowestChanged == 0 ? Cover() : covers[lowestChanged - 1];
 
             for (auto shape = lowestChanged; shape < shapes.size(); ++shape)
             {
-                if (opacities[shape] > 0.0f)
-                    shapes[shape]->layOver (opacities[shape], cover);
-
+                shapes[shape]->layOver (opacities[shape], cover);
                 covers[shape] = cover;
             }
 
@@ -67,7 +63,9 @@ public:
     }
 
 private:
-    /** Each shape's opacity is worked out only where its own may change. */
+    /** Each shape's opacity is worked out only where its own may change. Each shape's changes end with one at the
+        bottom, which is never reached.
+    */
     void findChanges (std::size_t x)
     {
         changes.clear();
@@ -76,14 +74,14 @@ private:
         {
             nextChanges[shape] = changes.size();
             shapes[shape]->addChanges (x, shape, changes);
-            ends[shape] = changes.size();
+            changes.push_back ({ height, shape, 0.0f });
         }
     }
 
     std::vector<std::unique_ptr<ScannedShape>> shapes;
     int height = 0;
     std::vector<OpacityChange> changes;
-    std::vector<std::size_t> nextChanges, ends; ///< Of each shape's changes
+    std::vector<std::size_t> nextChanges; ///< Of each shape
     std::vector<float> opacities;
     std::vector<Cover> covers; ///< Of the shapes up to each one, in the stretch before
 };
