@@ -81,7 +81,9 @@ public:
             sections.addSegment (shape.points[i - 1] * scale, shape.points[i] * scale, radius);
     }
 
-    void addChanges (std::size_t x, std::size_t shapeNumber, std::vector<OpacityChange>& changes) const override
+    std::size_t getMostChanges() const override { return 1 + 2 * numEdges; }
+
+    OpacityChange* addChanges (std::size_t x, OpacityChange* change) const override
     {
         const auto column = edgesOf (x);
         auto edges = column;
@@ -109,21 +111,18 @@ public:
         for (std::size_t i = 0; i < rows.size(); ++i)
             opacities[i] = opacityOf (column, (float) (rows[i] + 1));
 
-        const auto first = changes.size();
-        changes.resize (first + 1 + rows.size());
-        auto* change = changes.data() + first;
-        *change++ = { 0, shapeNumber, opacityOf (column, 1.0f) };
+        *change++ = { 0, opacityOf (column, 1.0f) };
         auto deepestRowSeen = 0;
 
         for (std::size_t i = 0; i < rows.size(); ++i)
         {
             const auto row = rows[i];
             const auto isNew = row > std::exchange (deepestRowSeen, std::max (deepestRowSeen, row));
-            *change = { row, shapeNumber, opacities[i] };
+            *change = { row, opacities[i] };
             change += isNew && row < numRows && ! juce::exactlyEqual (opacities[i], (change - 1)->opacity) ? 1 : 0;
         }
 
-        changes.resize ((std::size_t) (change - changes.data()));
+        return change;
     }
 
     float getOpacity (std::size_t x, float rowBottom) const override { return opacityOf (edgesOf (x), rowBottom); }
@@ -195,20 +194,25 @@ public:
         }
     }
 
-    void addChanges (std::size_t x, std::size_t shapeNumber, std::vector<OpacityChange>& changes) const override
+    /** The top row, and each row down to the bottom of the picture. */
+    std::size_t getMostChanges() const override { return (std::size_t) numRows + 2; }
+
+    OpacityChange* addChanges (std::size_t x, OpacityChange* changes) const override
     {
-        ChangeList list (*this, shapeNumber, changes);
+        ChangeList list (*this, changes);
         const auto opacityOf = [&] (int row) { return Area::getOpacity (x, (float) (row + 1)); };
         list.add (0, opacityOf);
 
         if (top[x] > bottom[x])
-            return;
+            return list.getEnd();
 
         // Each row that the line crosses has a share of its own.
         const auto limit = [this] (float y) { return std::clamp (y, 0.0f, (float) numRows); };
 
         for (auto row = (int) std::floor (limit (top[x])); row <= (int) std::ceil (limit (bottom[x])); ++row)
             list.add (row, opacityOf);
+
+        return list.getEnd();
     }
 
     float getOpacity (std::size_t x, float rowBottom) const override

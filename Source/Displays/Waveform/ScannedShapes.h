@@ -40,7 +40,6 @@ struct Cover
 struct OpacityChange
 {
     int row;
-    std::size_t shape;
     float opacity;
 };
 
@@ -53,10 +52,13 @@ public:
 
     virtual ~ScannedShape() = default;
 
-    /** Appends, for the shape with that number, where its opacity changes down the column, from the top down: at
-        row 0, and at rows below that differ from the one above.
+    /** The most changes that addChanges() writes for one column. */
+    virtual std::size_t getMostChanges() const = 0;
+
+    /** Writes where its opacity changes down the column, from the top down: at row 0, and at rows below that differ
+        from the one above. Returns the end of what it wrote.
     */
-    virtual void addChanges (std::size_t x, std::size_t shapeNumber, std::vector<OpacityChange>& changes) const = 0;
+    virtual OpacityChange* addChanges (std::size_t x, OpacityChange* changes) const = 0;
 
     /** How much of the pixel in the row that ends at that height the shape covers. */
     virtual float getOpacity (std::size_t x, float rowBottom) const = 0;
@@ -78,8 +80,8 @@ protected:
     class ChangeList
     {
     public:
-        ChangeList (const ScannedShape& shape, std::size_t shapeNumber, std::vector<OpacityChange>& changesToAddTo)
-            : numRows (shape.numRows), number (shapeNumber), changes (changesToAddTo)
+        ChangeList (const ScannedShape& shape, OpacityChange* changesToWrite)
+            : numRows (shape.numRows), end (changesToWrite)
         {
         }
 
@@ -91,13 +93,14 @@ protected:
                 return;
 
             if (const auto next = opacityOf (row); ! juce::exactlyEqual (next, opacity))
-                changes.push_back ({ row, number, opacity = next });
+                *end++ = { row, opacity = next };
         }
+
+        OpacityChange* getEnd() const { return end; }
 
     private:
         const int numRows;
-        const std::size_t number;
-        std::vector<OpacityChange>& changes;
+        OpacityChange* end;
         int previousRow = -1;
         float opacity = -1.0f;
     };

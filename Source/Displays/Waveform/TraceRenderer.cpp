@@ -17,6 +17,12 @@ public:
             shapes.push_back (ScannedShape::scan (shape, pixelsPerPoint, width, numRows));
 
         height = numRows;
+        std::size_t mostChanges = 0;
+
+        for (const auto& shape : shapes)
+            mostChanges += shape->getMostChanges() + 1;
+
+        changes.resize (mostChanges);
         opacities.resize (shapes.size());
         covers.resize (shapes.size());
         nextChanges.resize (shapes.size());
@@ -68,19 +74,19 @@ private:
     */
     void findChanges (std::size_t x)
     {
-        changes.clear();
+        auto* end = changes.data();
 
         for (std::size_t shape = 0; shape < shapes.size(); ++shape)
         {
-            nextChanges[shape] = changes.size();
-            shapes[shape]->addChanges (x, shape, changes);
-            changes.push_back ({ height, shape, 0.0f });
+            nextChanges[shape] = (std::size_t) (end - changes.data());
+            end = shapes[shape]->addChanges (x, end);
+            *end++ = { height, 0.0f };
         }
     }
 
     std::vector<std::unique_ptr<ScannedShape>> shapes;
     int height = 0;
-    std::vector<OpacityChange> changes;
+    std::vector<OpacityChange> changes;   ///< Room for the most that a column may have
     std::vector<std::size_t> nextChanges; ///< Of each shape
     std::vector<float> opacities;
     std::vector<Cover> covers; ///< Of the shapes up to each one, in the stretch before
