@@ -44,7 +44,7 @@ private:
     void paintOverBackdrop (const juce::Image::BitmapData& bitmap, juce::Range<int> columns);
     void paintOverBlack (const juce::Image::BitmapData& bitmap, juce::Range<int> backdrop);
 
-    // Kept from one picture to the next, so that drawing allocates nothing once the sizes have settled.
+    // Kept from one picture to the next, so that their memory is not asked for anew each time.
     std::unique_ptr<Stretches> stretches;
     std::vector<ColourChange> colourChanges, colourChangesByRow;
     std::vector<int> colourChangesBeforeRow, nextOfRow;
