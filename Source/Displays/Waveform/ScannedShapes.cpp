@@ -280,10 +280,7 @@ std::unique_ptr<ScannedShape> ScannedShape::scan (const TraceShape& shape, float
 
 ScannedShape::ScannedShape (juce::Colour colour, int numRowsInPicture)
     : numRows (numRowsInPicture),
-      red (colour.getRed()),
-      green (colour.getGreen()),
-      blue (colour.getBlue()),
-      alpha (colour.getFloatAlpha())
+      paint { (float) colour.getRed(), (float) colour.getGreen(), (float) colour.getBlue(), colour.getFloatAlpha() }
 {
 }
 

@@ -36,6 +36,22 @@ struct Cover
     float keep = 1.0f, red = 0.0f, green = 0.0f, blue = 0.0f;
 };
 
+/** The colour of a shape, and how it lies over what is beneath. */
+struct ShapePaint
+{
+    /** Lays the shape over the cover, at that opacity. At none, the cover stays as it was. */
+    void layOver (float opacity, Cover& cover) const
+    {
+        opacity *= alpha;
+        cover.keep *= 1.0f - opacity;
+        cover.red += (red - cover.red) * opacity;
+        cover.green += (green - cover.green) * opacity;
+        cover.blue += (blue - cover.blue) * opacity;
+    }
+
+    float red, green, blue, alpha;
+};
+
 /** Where down a column a shape's opacity changes, and what it becomes. */
 struct OpacityChange
 {
@@ -63,15 +79,7 @@ public:
     /** How much of the pixel in the row that ends at that height the shape covers. */
     virtual float getOpacity (std::size_t x, float rowBottom) const = 0;
 
-    /** Lays the shape over the cover, at that opacity. */
-    void layOver (float opacity, Cover& cover) const
-    {
-        opacity *= alpha;
-        cover.keep *= 1.0f - opacity;
-        cover.red += (red - cover.red) * opacity;
-        cover.green += (green - cover.green) * opacity;
-        cover.blue += (blue - cover.blue) * opacity;
-    }
+    const ShapePaint& getPaint() const { return paint; }
 
 protected:
     ScannedShape (juce::Colour colour, int numRowsInPicture);
@@ -108,7 +116,7 @@ protected:
     const int numRows;
 
 private:
-    float red, green, blue, alpha;
+    ShapePaint paint;
 };
 
 } // namespace fendracor

@@ -12,9 +12,13 @@ public:
     void scan (const std::vector<TraceShape>& shapesToSplit, float pixelsPerPoint, int width, int numRows)
     {
         shapes.clear();
+        paints.clear();
 
         for (const auto& shape : shapesToSplit)
+        {
             shapes.push_back (ScannedShape::scan (shape, pixelsPerPoint, width, numRows));
+            paints.push_back (shapes.back()->getPaint());
+        }
 
         height = numRows;
         std::size_t mostChanges = 0;
@@ -59,7 +63,7 @@ public:
 
             for (auto shape = lowestChanged; shape < shapes.size(); ++shape)
             {
-                shapes[shape]->layOver (opacities[shape], cover);
+                paints[shape].layOver (opacities[shape], cover);
                 covers[shape] = cover;
             }
 
@@ -85,6 +89,7 @@ private:
     }
 
     std::vector<std::unique_ptr<ScannedShape>> shapes;
+    std::vector<ShapePaint> paints; ///< Of each shape, side by side
     int height = 0;
     std::vector<OpacityChange> changes;   ///< Room for the most that a column may have
     std::vector<std::size_t> nextChanges; ///< Of each shape

@@ -26,7 +26,7 @@ void paintPixelByPixel (juce::Image& picture, const std::vector<TraceShape>& sha
 
             for (const auto& shape : scanned)
                 if (const auto opacity = shape->getOpacity ((std::size_t) x, (float) (y + 1)); opacity > 0.0f)
-                    shape->layOver (opacity, cover);
+                    shape->getPaint().layOver (opacity, cover);
 
             auto& pixel = *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y));
 
