@@ -6,8 +6,10 @@
 #include "Yardstick.h"
 
 // One refresh of the waveform, which has 16 ms while the host plays. Loud noise on every trace is the most that it
-// has to draw. The picture goes where an opaque window's does on Linux: into a 32-bit image, which the window's peer
-// clears before each paint when the X server shares memory with it, as servers on the same machine do.
+// has to draw. waveformPaint paints where an opaque window's picture goes on Linux: into a 32-bit image, which the
+// window's peer clears before each paint when the X server shares memory with it, as servers on the same machine do.
+// waveformPicture paints onto an opaque image, which leaves out that clearing and the blending copy: what remains
+// is the timer's work and the drawing of the waveform's own picture.
 
 namespace fendracor
 {
@@ -36,7 +38,7 @@ void feedNoise (WaveformFeed& waveform, int numSamples, juce::Random& random)
 }
 
 /** Argument: how many times the usual width and height. */
-void waveformPaint (benchmark::State& state, PaintCase paintCase)
+void waveformPaint (benchmark::State& state, PaintCase paintCase, bool ontoPeer)
 {
     const auto area = juce::Rectangle (width, height) * (int) state.range (0);
 
@@ -61,14 +63,18 @@ void waveformPaint (benchmark::State& state, PaintCase paintCase)
     window.setSize (area.getWidth(), area.getHeight());
     window.addAndMakeVisible (waveform);
     const WindowPainting painting (window);
-    juce::Image screen (juce::Image::ARGB, area.getWidth(), area.getHeight(), true, juce::SoftwareImageType());
+    juce::Image screen (ontoPeer ? juce::Image::ARGB : juce::Image::RGB, area.getWidth(), area.getHeight(), true,
+                        juce::SoftwareImageType());
 
     measureDrawingCost (
         state, area,
         [&]
         {
             waveform.timerCallback();
-            screen.clear (area);
+
+            if (ontoPeer)
+                screen.clear (area);
+
             const auto context = window.getLookAndFeel().createGraphicsContext (screen, {}, area);
             juce::Graphics g (*context);
             window.paintEntireComponent (g, true);
@@ -85,11 +91,14 @@ void registerCases()
            std::pair { "focus", PaintCase { VertexDensityMode::High, true } },
            std::pair { "reverse", PaintCase { VertexDensityMode::High, false, true } },
            std::pair { "key", PaintCase { VertexDensityMode::High, false, false, true } } })
-        benchmark::RegisterBenchmark ((std::string ("waveformPaint/") + name).c_str(), waveformPaint, paintCase)
-            ->Arg (1)
-            ->Arg (2)
-            ->Iterations (200)
-            ->Unit (benchmark::kMillisecond);
+        for (const auto ontoPeer : { true, false })
+            benchmark::RegisterBenchmark (
+                (std::string (ontoPeer ? "waveformPaint/" : "waveformPicture/") + name).c_str(), waveformPaint,
+                paintCase, ontoPeer)
+                ->Arg (1)
+                ->Arg (2)
+                ->Iterations (200)
+                ->Unit (benchmark::kMillisecond);
 }
 
 const auto registered = (registerCases(), true);

@@ -54,7 +54,7 @@ std::optional<FaderCorners> findCorners (const WaveformScene& scene, const Openi
 
 FaderTrace::FaderTrace (const WaveformScene& sceneToDraw, const WaveformSamples& samples) : scene (sceneToDraw)
 {
-    const auto count = decimate (samples.faderGain, vertexCount (scene.width, scene.density)).size();
+    const auto count = decimatedSize (samples.faderGain.size(), vertexCount (scene.width, scene.density));
 
     if (count < 2 || samples.input.size() < 2)
         return;

@@ -38,20 +38,14 @@ public:
         const auto lean = radius * slope / std::sqrt (1.0f + slope * slope);
 
         const auto width = (int) lines[0].top.size();
-        std::array<int, offsets.size()> first {}, end {};
 
         for (std::size_t i = 0; i < offsets.size(); ++i)
         {
-            first[i] = std::max (0, (int) std::ceil (from.x - radius - offsets[i]));
-            end[i] = std::min (width, (int) std::ceil (to.x + radius - offsets[i]));
-        }
+            auto& [top, bottom] = lines[i];
+            const auto end = std::min (width, (int) std::ceil (to.x + radius - offsets[i]));
 
-        for (auto column = std::ranges::min (first); column < std::ranges::max (end); ++column)
-            for (std::size_t i = 0; i < offsets.size(); ++i)
+            for (auto column = std::max (0, (int) std::ceil (from.x - radius - offsets[i])); column < end; ++column)
             {
-                if (column < first[i] || column >= end[i])
-                    continue;
-
                 const auto x = (float) column + offsets[i] - from.x;
 
                 const auto edge = [&] (float direction)
@@ -61,11 +55,11 @@ public:
                     return from.y + slope * pen + direction * reach;
                 };
 
-                auto& line = lines[i];
                 const auto index = (std::size_t) column;
-                line.top[index] = std::min (line.top[index], edge (-1.0f));
-                line.bottom[index] = std::max (line.bottom[index], edge (1.0f));
+                top[index] = std::min (top[index], edge (-1.0f));
+                bottom[index] = std::max (bottom[index], edge (1.0f));
             }
+        }
     }
 
     std::array<Line, offsets.size()> lines;
@@ -87,34 +81,78 @@ public:
             sections.addSegment (shape.points[i - 1] * scale, shape.points[i] * scale, radius);
     }
 
-    void addChangingRows (std::size_t x, std::vector<int>& rows) const override
-    {
-        addEdge (baseline, rows);
+    std::size_t getMostChanges() const override { return 1 + 2 * numEdges; }
 
-        for (const auto& section : sections.lines)
+    OpacityChange* addChanges (std::size_t x, OpacityChange* change) const override
+    {
+        const auto column = edgesOf (x);
+        auto edges = column;
+
+        // Sorted without a branch to guess: the edges lie in any order.
+        for (std::size_t i = 1; i < edges.size(); ++i)
+            for (auto j = i; j > 0; --j)
+            {
+                const auto above = std::min (edges[j - 1], edges[j]);
+                edges[j] = std::max (edges[j - 1], edges[j]);
+                edges[j - 1] = above;
+            }
+
+        // The opacity changes only in the row that holds an edge and the one below. These rows come from the top
+        // down, except that the row of an edge may have been seen already with the edge above it.
+        std::array<int, 2 * numEdges> rows {};
+        std::array<float, rows.size()> opacities {};
+
+        for (std::size_t i = 0; i < edges.size(); ++i)
         {
-            addEdge (section.top[x], rows);
-            addEdge (section.bottom[x], rows);
+            rows[2 * i] = (int) std::floor (std::clamp (edges[i], 0.0f, (float) numRows));
+            rows[2 * i + 1] = rows[2 * i] + 1;
         }
+
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            opacities[i] = opacityOf (column, (float) (rows[i] + 1));
+
+        *change++ = { 0, opacityOf (column, 1.0f) };
+        auto deepestRowSeen = 0;
+
+        for (std::size_t i = 0; i < rows.size(); ++i)
+        {
+            const auto row = rows[i];
+            const auto isNew = row > std::exchange (deepestRowSeen, std::max (deepestRowSeen, row));
+            *change = { row, opacities[i] };
+            change += isNew && row < numRows && ! juce::exactlyEqual (opacities[i], (change - 1)->opacity) ? 1 : 0;
+        }
+
+        return change;
     }
 
-    /** Full inside the stroke, the fill's below it. */
-    float getOpacity (std::size_t x, float rowBottom) const override
-    {
-        // Above the line and the closing line, which is the most common case, the shape is clear.
-        if (rowBottom <= std::min ({ baseline, sections.lines[0].top[x], sections.lines[1].top[x] }))
-            return 0.0f;
+    float getOpacity (std::size_t x, float rowBottom) const override { return opacityOf (edgesOf (x), rowBottom); }
 
+private:
+    /** The closing line along the bottom, then the top and the bottom of the stroke on each vertical line. */
+    static constexpr std::size_t numEdges = 1 + 2 * CrossSections::offsets.size();
+    using ColumnEdges = std::array<float, numEdges>;
+
+    ColumnEdges edgesOf (std::size_t x) const
+    {
+        const auto& [first, second] = sections.lines;
+        return { baseline, first.top[x], first.bottom[x], second.top[x], second.bottom[x] };
+    }
+
+    /** Full inside the stroke, the fill's below it. Without a branch, so that rows are worked out side by side. */
+    float opacityOf (const ColumnEdges& edges, float rowBottom) const
+    {
         const auto shareBelow = [=] (float edge) { return std::min (std::max (rowBottom - edge, 0.0f), 1.0f); };
 
         // The outline is closed along the bottom edge.
-        const auto closingLine = shareBelow (baseline);
+        const auto closingLine = shareBelow (edges[0]);
         auto opacity = 0.0f;
 
-        for (const auto& section : sections.lines)
-            opacity += shareBelow (section.top[x]) - (1.0f - fillAlpha) * shareBelow (section.bottom[x]);
+        for (std::size_t line = 0; line < CrossSections::offsets.size(); ++line)
+            opacity += shareBelow (edges[1 + 2 * line]) - (1.0f - fillAlpha) * shareBelow (edges[2 + 2 * line]);
 
-        return closingLine + (1.0f - closingLine) * opacity / (float) sections.lines.size();
+        // Above the line and the closing line the shape is clear, also in columns that no line reaches.
+        const auto clear = rowBottom <= std::min ({ edges[0], edges[1], edges[3] });
+        return clear ? 0.0f : closingLine + (1.0f - closingLine) * opacity / (float) CrossSections::offsets.size();
     }
 
     float fillAlpha;
@@ -156,16 +194,25 @@ public:
         }
     }
 
-    void addChangingRows (std::size_t x, std::vector<int>& rows) const override
+    /** The top row, and each row down to the bottom of the picture. */
+    std::size_t getMostChanges() const override { return (std::size_t) numRows + 2; }
+
+    OpacityChange* addChanges (std::size_t x, OpacityChange* changes) const override
     {
+        ChangeList list (*this, changes);
+        const auto opacityOf = [&] (int row) { return Area::getOpacity (x, (float) (row + 1)); };
+        list.add (0, opacityOf);
+
         if (top[x] > bottom[x])
-            return;
+            return list.getEnd();
 
         // Each row that the line crosses has a share of its own.
         const auto limit = [this] (float y) { return std::clamp (y, 0.0f, (float) numRows); };
 
         for (auto row = (int) std::floor (limit (top[x])); row <= (int) std::ceil (limit (bottom[x])); ++row)
-            rows.push_back (row);
+            list.add (row, opacityOf);
+
+        return list.getEnd();
     }
 
     float getOpacity (std::size_t x, float rowBottom) const override
@@ -233,18 +280,8 @@ std::unique_ptr<ScannedShape> ScannedShape::scan (const TraceShape& shape, float
 
 ScannedShape::ScannedShape (juce::Colour colour, int numRowsInPicture)
     : numRows (numRowsInPicture),
-      red (colour.getRed()),
-      green (colour.getGreen()),
-      blue (colour.getBlue()),
-      alpha (colour.getFloatAlpha())
+      paint { (float) colour.getRed(), (float) colour.getGreen(), (float) colour.getBlue(), colour.getFloatAlpha() }
 {
-}
-
-void ScannedShape::addEdge (float y, std::vector<int>& rows) const
-{
-    const auto row = std::clamp (y, 0.0f, (float) numRows);
-    rows.push_back ((int) std::floor (row));
-    rows.push_back ((int) std::ceil (row));
 }
 
 } // namespace fendracor

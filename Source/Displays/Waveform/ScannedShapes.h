@@ -36,22 +36,10 @@ struct Cover
     float keep = 1.0f, red = 0.0f, green = 0.0f, blue = 0.0f;
 };
 
-/** A shape in the pixels of the picture. */
-class ScannedShape
+/** The colour of a shape, and how it lies over what is beneath. */
+struct ShapePaint
 {
-public:
-    /** An outlined shape, or an area alone if it has no thickness. */
-    static std::unique_ptr<ScannedShape> scan (const TraceShape& shape, float pixelsPerPoint, int width, int height);
-
-    virtual ~ScannedShape() = default;
-
-    /** Adds the rows of the column at which its opacity may change. Down to the next such row, it stays the same. */
-    virtual void addChangingRows (std::size_t x, std::vector<int>& rows) const = 0;
-
-    /** How much of the pixel in the row that ends at that height the shape covers. */
-    virtual float getOpacity (std::size_t x, float rowBottom) const = 0;
-
-    /** Lays the shape over the cover, at that opacity. */
+    /** Lays the shape over the cover, at that opacity. At none, the cover stays as it was. */
     void layOver (float opacity, Cover& cover) const
     {
         opacity *= alpha;
@@ -61,16 +49,74 @@ public:
         cover.blue += (blue - cover.blue) * opacity;
     }
 
+    float red, green, blue, alpha;
+};
+
+/** Where down a column a shape's opacity changes, and what it becomes. */
+struct OpacityChange
+{
+    int row;
+    float opacity;
+};
+
+/** A shape in the pixels of the picture. */
+class ScannedShape
+{
+public:
+    /** An outlined shape, or an area alone if it has no thickness. */
+    static std::unique_ptr<ScannedShape> scan (const TraceShape& shape, float pixelsPerPoint, int width, int height);
+
+    virtual ~ScannedShape() = default;
+
+    /** The most changes that addChanges() writes for one column. */
+    virtual std::size_t getMostChanges() const = 0;
+
+    /** Writes where its opacity changes down the column, from the top down: at row 0, and at rows below that differ
+        from the one above. Returns the end of what it wrote.
+    */
+    virtual OpacityChange* addChanges (std::size_t x, OpacityChange* changes) const = 0;
+
+    /** How much of the pixel in the row that ends at that height the shape covers. */
+    virtual float getOpacity (std::size_t x, float rowBottom) const = 0;
+
+    const ShapePaint& getPaint() const { return paint; }
+
 protected:
     ScannedShape (juce::Colour colour, int numRowsInPicture);
 
-    /** The row that holds the height and the one below, which may differ from it. */
-    void addEdge (float y, std::vector<int>& rows) const;
+    /** Notes a shape's opacity at rows given from the top down, where it differs from the row above. */
+    class ChangeList
+    {
+    public:
+        ChangeList (const ScannedShape& shape, OpacityChange* changesToWrite)
+            : numRows (shape.numRows), end (changesToWrite)
+        {
+        }
+
+        /** Rows beyond the picture, and rows asked about before, are left out: edges share rows. */
+        template <typename OpacityOfRow>
+        void add (int row, OpacityOfRow&& opacityOf)
+        {
+            if (row >= numRows || row == std::exchange (previousRow, row))
+                return;
+
+            if (const auto next = opacityOf (row); ! juce::exactlyEqual (next, opacity))
+                *end++ = { row, opacity = next };
+        }
+
+        OpacityChange* getEnd() const { return end; }
+
+    private:
+        const int numRows;
+        OpacityChange* end;
+        int previousRow = -1;
+        float opacity = -1.0f;
+    };
 
     const int numRows;
 
 private:
-    float red, green, blue, alpha;
+    ShapePaint paint;
 };
 
 } // namespace fendracor

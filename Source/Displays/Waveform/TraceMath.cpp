@@ -26,7 +26,7 @@ std::vector<float> decimate (Samples samples, int numVertices)
     if (samples.size() <= (std::size_t) numVertices)
         return { samples.begin(), samples.end() };
 
-    std::vector<float> peaks (std::min (samples.size(), 2 * (std::size_t) numVertices));
+    std::vector<float> peaks (decimatedSize (samples.size(), numVertices));
     const auto stride = (float) samples.size() / (float) peaks.size();
     const auto magnitudeAt = [&] (std::size_t index)
     { return std::abs (samples[std::min (index, samples.size() - 1)]); };
@@ -38,6 +38,14 @@ std::vector<float> decimate (Samples samples, int numVertices)
     }
 
     return peaks;
+}
+
+std::size_t decimatedSize (std::size_t numSamples, int numVertices)
+{
+    if (numVertices <= 0)
+        return 0;
+
+    return numSamples <= (std::size_t) numVertices ? numSamples : std::min (numSamples, 2 * (std::size_t) numVertices);
 }
 
 float applySCurve (float t, float curve)

@@ -16,6 +16,9 @@ int vertexCount (float width, VertexDensityMode mode);
 /** Thins the samples out to at most two magnitudes per vertex. Samples that are few enough come back as they are. */
 std::vector<float> decimate (Samples samples, int numVertices);
 
+/** How many magnitudes decimate() gives for that many samples. */
+std::size_t decimatedSize (std::size_t numSamples, int numVertices);
+
 /** The curve that the engine moves the fader along, level before 0 and after 1. */
 float applySCurve (float t, float curve);
 

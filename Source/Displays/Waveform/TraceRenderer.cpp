@@ -4,16 +4,32 @@
 
 namespace fendracor
 {
-namespace
-{
 
 /** Splits a column into stretches of rows that every shape covers alike. */
-class Stretches
+class TraceRenderer::Stretches
 {
 public:
-    Stretches (const std::vector<std::unique_ptr<ScannedShape>>& shapesToSplit, int numRows)
-        : shapes (shapesToSplit), height (numRows), opacities (shapes.size())
+    void scan (const std::vector<TraceShape>& shapesToSplit, float pixelsPerPoint, int width, int numRows)
     {
+        shapes.clear();
+        paints.clear();
+
+        for (const auto& shape : shapesToSplit)
+        {
+            shapes.push_back (ScannedShape::scan (shape, pixelsPerPoint, width, numRows));
+            paints.push_back (shapes.back()->getPaint());
+        }
+
+        height = numRows;
+        std::size_t mostChanges = 0;
+
+        for (const auto& shape : shapes)
+            mostChanges += shape->getMostChanges() + 1;
+
+        changes.resize (mostChanges);
+        opacities.resize (shapes.size());
+        covers.resize (shapes.size());
+        nextChanges.resize (shapes.size());
     }
 
     /** Calls back with the first row, the end row and the cover of each stretch, from the top down. */
@@ -22,144 +38,75 @@ public:
     {
         findChanges ((std::size_t) x);
 
-        for (auto change = changes.begin(); change != changes.end();)
+        // Each shape's changes come from the top down, and every shape has one at the top. What a stretch takes
+        // is picked without a branch to guess, since the shapes change in any order.
+        for (auto row = 0; row < height && ! shapes.empty();)
         {
-            const auto firstRow = change->row;
+            auto lowestChanged = shapes.size();
+            auto nextRow = height;
 
-            for (; change != changes.end() && change->row == firstRow; ++change)
-                opacities[change->shape] = change->opacity;
-
-            Cover cover;
-
-            // Most of a column lies above most shapes, and a shape that covers nothing changes nothing.
             for (std::size_t shape = 0; shape < shapes.size(); ++shape)
-                if (opacities[shape] > 0.0f)
-                    shapes[shape]->layOver (opacities[shape], cover);
+            {
+                auto& next = nextChanges[shape];
+                const auto& change = changes[next];
+                const auto changesHere = change.row == row;
 
-            use (firstRow, change != changes.end() ? change->row : height, cover);
+                opacities[shape] = changesHere ? change.opacity : opacities[shape];
+                lowestChanged = changesHere ? std::min (lowestChanged, shape) : lowestChanged;
+                next += changesHere ? 1 : 0;
+                nextRow = std::min (nextRow, changes[next].row);
+            }
+
+            // The shapes above the lowest one that changed lie as they did. A shape laid at no opacity changes
+            // nothing, so it is laid all the same.
+            auto cover = lowestChanged == 0 ? Cover() : covers[lowestChanged - 1];
+
+            for (auto shape = lowestChanged; shape < shapes.size(); ++shape)
+            {
+                paints[shape].layOver (opacities[shape], cover);
+                covers[shape] = cover;
+            }
+
+            use (row, nextRow, cover);
+            row = nextRow;
         }
     }
 
 private:
-    /** Where a shape's opacity changes down the column, and what it becomes. */
-    struct Change
-    {
-        int row;
-        std::size_t shape;
-        float opacity;
-    };
-
-    /** Each shape's opacity is worked out only where its own may change. */
+    /** Each shape's opacity is worked out only where its own may change. Each shape's changes end with one at the
+        bottom, which is never reached.
+    */
     void findChanges (std::size_t x)
     {
-        changes.clear();
+        auto* end = changes.data();
 
         for (std::size_t shape = 0; shape < shapes.size(); ++shape)
         {
-            rows.assign (1, 0);
-            shapes[shape]->addChangingRows (x, rows);
-            std::ranges::sort (rows);
-
-            auto opacity = -1.0f;
-
-            for (std::size_t i = 0; i < rows.size() && rows[i] < height; ++i)
-                if (i == 0 || rows[i] != rows[i - 1]) // Edges share rows: each is asked about once.
-                    if (const auto next = shapes[shape]->getOpacity (x, (float) (rows[i] + 1));
-                        ! juce::exactlyEqual (next, opacity))
-                        changes.push_back ({ rows[i], shape, opacity = next });
+            nextChanges[shape] = (std::size_t) (end - changes.data());
+            end = shapes[shape]->addChanges (x, end);
+            *end++ = { height, 0.0f };
         }
-
-        std::ranges::sort (changes, {}, &Change::row);
     }
 
-    const std::vector<std::unique_ptr<ScannedShape>>& shapes;
-    const int height;
-    std::vector<int> rows;
-    std::vector<Change> changes;
+    std::vector<std::unique_ptr<ScannedShape>> shapes;
+    std::vector<ShapePaint> paints; ///< Of each shape, side by side
+    int height = 0;
+    std::vector<OpacityChange> changes;   ///< Room for the most that a column may have
+    std::vector<std::size_t> nextChanges; ///< Of each shape
     std::vector<float> opacities;
+    std::vector<Cover> covers; ///< Of the shapes up to each one, in the stretch before
 };
 
 /** Where a column takes on a colour, to keep until its next change. */
-struct ColourChange
+struct TraceRenderer::ColourChange
 {
     int row, column;
     juce::PixelRGB colour;
 };
 
-/** Over what the backdrop shows, each pixel that is not black has to be worked out by itself. */
-void paintOverBackdrop (const juce::Image::BitmapData& bitmap, Stretches& stretches, juce::Range<int> columns)
-{
-    const auto black = juce::PixelRGB().getNativeARGB();
+TraceRenderer::TraceRenderer() : stretches (std::make_unique<Stretches>()) {}
 
-    for (auto x = columns.getStart(); x < columns.getEnd(); ++x)
-        stretches.forEach (x,
-                           [&] (int firstRow, int endRow, const Cover& cover)
-                           {
-                               if (cover.isClear())
-                                   return;
-
-                               const auto onBlack = cover.overBlack();
-
-                               for (auto y = firstRow; y < endRow; ++y)
-                               {
-                                   auto& pixel = *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y));
-                                   pixel = pixel.getNativeARGB() == black ? onBlack : cover.over (pixel);
-                               }
-                           });
-}
-
-/** Over black, a stretch has one colour. Gathering the changes of colour first lets the rows be written one after
-    the other, each in one piece, which is much quicker than writing down the columns.
-*/
-void paintOverBlack (const juce::Image::BitmapData& bitmap, Stretches& stretches, juce::Range<int> backdrop)
-{
-    const auto black = Cover().overBlack();
-    std::vector<ColourChange> changes;
-    std::vector<int> changesBeforeRow ((std::size_t) bitmap.height + 1, 0);
-
-    for (int x = 0; x < bitmap.width; ++x)
-    {
-        if (backdrop.contains (x))
-            continue;
-
-        auto last = black;
-        stretches.forEach (x,
-                           [&] (int firstRow, int, const Cover& cover)
-                           {
-                               if (const auto colour = cover.overBlack();
-                                   colour.getNativeARGB() != last.getNativeARGB())
-                               {
-                                   changes.push_back ({ firstRow, x, colour });
-                                   ++changesBeforeRow[(std::size_t) firstRow + 1];
-                                   last = colour;
-                               }
-                           });
-    }
-
-    // Sorted by row, by counting.
-    std::partial_sum (changesBeforeRow.begin(), changesBeforeRow.end(), changesBeforeRow.begin());
-    std::vector<ColourChange> byRow (changes.size());
-    auto next = changesBeforeRow;
-
-    for (const auto& change : changes)
-        byRow[(std::size_t) next[(std::size_t) change.row]++] = change;
-
-    std::vector<juce::PixelRGB> row ((std::size_t) bitmap.width, black);
-    const auto left = std::clamp (backdrop.getStart(), 0, bitmap.width);
-    const auto right = std::clamp (backdrop.getEnd(), left, bitmap.width);
-
-    for (int y = 0; y < bitmap.height; ++y)
-    {
-        for (auto i = changesBeforeRow[(std::size_t) y]; i < changesBeforeRow[(std::size_t) y + 1]; ++i)
-            row[(std::size_t) byRow[(std::size_t) i].column] = byRow[(std::size_t) i].colour;
-
-        auto* line = reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y));
-        std::copy (row.begin(), row.begin() + left, line);
-        std::copy (row.begin() + right, row.end(), line + right);
-    }
-}
-
-} // namespace
+TraceRenderer::~TraceRenderer() = default;
 
 void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                            juce::Range<int> backdropColumns)
@@ -170,15 +117,84 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
         return;
 
     const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
-    std::vector<std::unique_ptr<ScannedShape>> scanned;
+    stretches->scan (shapes, pixelsPerPoint, bitmap.width, bitmap.height);
 
-    for (const auto& shape : shapes)
-        scanned.push_back (ScannedShape::scan (shape, pixelsPerPoint, bitmap.width, bitmap.height));
-
-    Stretches stretches (scanned, bitmap.height);
     const auto backdrop = backdropColumns.getIntersectionWith ({ 0, bitmap.width });
-    paintOverBackdrop (bitmap, stretches, backdrop);
-    paintOverBlack (bitmap, stretches, backdrop);
+    paintOverBackdrop (bitmap, backdrop);
+    paintOverBlack (bitmap, backdrop);
+}
+
+/** Over what the backdrop shows, each pixel that is not black has to be worked out by itself. */
+void TraceRenderer::paintOverBackdrop (const juce::Image::BitmapData& bitmap, juce::Range<int> columns)
+{
+    const auto black = juce::PixelRGB().getNativeARGB();
+
+    for (auto x = columns.getStart(); x < columns.getEnd(); ++x)
+        stretches->forEach (x,
+                            [&] (int firstRow, int endRow, const Cover& cover)
+                            {
+                                if (cover.isClear())
+                                    return;
+
+                                const auto onBlack = cover.overBlack();
+
+                                for (auto y = firstRow; y < endRow; ++y)
+                                {
+                                    auto& pixel = *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y));
+                                    pixel = pixel.getNativeARGB() == black ? onBlack : cover.over (pixel);
+                                }
+                            });
+}
+
+/** Over black, a stretch has one colour. Gathering the changes of colour first lets the rows be written one after
+    the other, each in one piece, which is much quicker than writing down the columns.
+*/
+void TraceRenderer::paintOverBlack (const juce::Image::BitmapData& bitmap, juce::Range<int> backdrop)
+{
+    const auto black = Cover().overBlack();
+    colourChanges.clear();
+    colourChangesBeforeRow.assign ((std::size_t) bitmap.height + 1, 0);
+
+    for (int x = 0; x < bitmap.width; ++x)
+    {
+        if (backdrop.contains (x))
+            continue;
+
+        auto last = black;
+        stretches->forEach (x,
+                            [&] (int firstRow, int, const Cover& cover)
+                            {
+                                if (const auto colour = cover.overBlack();
+                                    colour.getNativeARGB() != last.getNativeARGB())
+                                {
+                                    colourChanges.push_back ({ firstRow, x, colour });
+                                    ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
+                                    last = colour;
+                                }
+                            });
+    }
+
+    // Sorted by row, by counting.
+    std::partial_sum (colourChangesBeforeRow.begin(), colourChangesBeforeRow.end(), colourChangesBeforeRow.begin());
+    colourChangesByRow.resize (colourChanges.size());
+    nextOfRow = colourChangesBeforeRow;
+
+    for (const auto& change : colourChanges)
+        colourChangesByRow[(std::size_t) nextOfRow[(std::size_t) change.row]++] = change;
+
+    row.assign ((std::size_t) bitmap.width, black);
+    const auto left = std::clamp (backdrop.getStart(), 0, bitmap.width);
+    const auto right = std::clamp (backdrop.getEnd(), left, bitmap.width);
+
+    for (int y = 0; y < bitmap.height; ++y)
+    {
+        for (auto i = colourChangesBeforeRow[(std::size_t) y]; i < colourChangesBeforeRow[(std::size_t) y + 1]; ++i)
+            row[(std::size_t) colourChangesByRow[(std::size_t) i].column] = colourChangesByRow[(std::size_t) i].colour;
+
+        auto* line = reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y));
+        std::copy (row.begin(), row.begin() + left, line);
+        std::copy (row.begin() + right, row.end(), line + right);
+    }
 }
 
 } // namespace fendracor

@@ -27,12 +27,30 @@ struct TraceShape
 class TraceRenderer
 {
 public:
+    TraceRenderer();
+    ~TraceRenderer();
+
     /** Lays the shapes over the picture, later ones over earlier ones. The shapes are in points, with the given
         number of pixels to a point. Every pixel outside the backdrop's columns is written, black where no shape
         reaches, so the picture needs no clearing first.
     */
-    static void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
-                       juce::Range<int> backdropColumns);
+    void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
+                juce::Range<int> backdropColumns);
+
+private:
+    class Stretches;
+    struct ColourChange;
+
+    void paintOverBackdrop (const juce::Image::BitmapData& bitmap, juce::Range<int> columns);
+    void paintOverBlack (const juce::Image::BitmapData& bitmap, juce::Range<int> backdrop);
+
+    // Kept from one picture to the next, so that their memory is not asked for anew each time.
+    std::unique_ptr<Stretches> stretches;
+    std::vector<ColourChange> colourChanges, colourChangesByRow;
+    std::vector<int> colourChangesBeforeRow, nextOfRow;
+    std::vector<juce::PixelRGB> row;
+
+    JUCE_DECLARE_NON_COPYABLE (TraceRenderer)
 };
 
 } // namespace fendracor

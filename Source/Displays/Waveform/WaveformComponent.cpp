@@ -264,7 +264,8 @@ void WaveformComponent::drawPicture (const WaveformScene& scene, float pixelsPer
 
 void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scene, float pixelsPerPoint)
 {
-    const auto samples = WaveformSamples::from (history, scene);
+    pictureSamples.readFrom (history, scene);
+    const auto& samples = pictureSamples;
     const FaderTrace faderTrace (scene, samples);
 
     const auto backdrop = levelScale.paint (picture, scene, pixelsPerPoint);
@@ -273,7 +274,7 @@ void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scen
     if (auto area = faderTrace.getArea())
         shapes.push_back (std::move (*area));
 
-    TraceRenderer::paint (picture, shapes, pixelsPerPoint, backdrop);
+    traceRenderer.paint (picture, shapes, pixelsPerPoint, backdrop);
     faderTrace.paintGlow (picture, pixelsPerPoint, focusGlow);
     faderTrace.paint (g);
     paintMarkings (g, scene);

@@ -110,6 +110,8 @@ private:
     /** What paint() copies: opaque, so that the copy is cheap, and drawn again only once something has changed. */
     juce::Image picture;
     LevelScale levelScale;
+    WaveformSamples pictureSamples; ///< Kept only for their memory
+    TraceRenderer traceRenderer;
     StrokeLayer focusGlow;
     WaveformScene pictureScene;
     bool pictureIsStale = true;

@@ -43,14 +43,21 @@ GateShape GateShape::from (const juce::AudioProcessorValueTreeState& parameters)
 
 WaveformSamples WaveformSamples::from (const TraceHistory& history, const WaveformScene& scene)
 {
-    WaveformSamples samples { history.read (Trace::input), history.read (Trace::output),
-                              history.read (Trace::faderGain), history.read (Trace::sidechain) };
+    WaveformSamples samples;
+    samples.readFrom (history, scene);
+    return samples;
+}
+
+void WaveformSamples::readFrom (const TraceHistory& history, const WaveformScene& scene)
+{
+    history.read (Trace::input, input);
+    history.read (Trace::output, output);
+    history.read (Trace::faderGain, faderGain);
+    history.read (Trace::sidechain, sidechain);
 
     if (! scene.playing && ! scene.focus)
-        for (auto* trace : { &samples.input, &samples.faderGain })
+        for (auto* trace : { &input, &faderGain })
             shiftRight (*trace, (std::size_t) std::nearbyint (history.getSampleRate() * stoppedShiftSeconds));
-
-    return samples;
 }
 
 } // namespace fendracor

@@ -68,6 +68,9 @@ struct WaveformSamples
 {
     static WaveformSamples from (const TraceHistory& history, const WaveformScene& scene);
 
+    /** As from() does, but into the vectors that these samples already have. */
+    void readFrom (const TraceHistory& history, const WaveformScene& scene);
+
     std::vector<float> input, output, faderGain, sidechain;
 };
 

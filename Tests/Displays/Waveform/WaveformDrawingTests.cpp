@@ -266,7 +266,7 @@ TEST (TraceRenderer, DrawsWhatAFilledAndStrokedPathWould)
     {
         juce::Image actual (juce::Image::RGB, (int) (width * scale), (int) (height * scale), true);
         auto expected = actual.createCopy();
-        TraceRenderer::paint (actual, { shape }, scale, {});
+        TraceRenderer().paint (actual, { shape }, scale, {});
 
         {
             juce::Graphics g (expected);
@@ -320,7 +320,7 @@ TEST (TraceRenderer, ShadesAnAreaWithoutOutlineAsAFilledPathWould)
                           juce::Colour (0xff406080));
 
             auto expected = actual.createCopy();
-            TraceRenderer::paint (actual, { shape }, scale, backdrop);
+            TraceRenderer().paint (actual, { shape }, scale, backdrop);
 
             {
                 juce::Graphics g (expected);
@@ -355,7 +355,7 @@ TEST (TraceRenderer, WritesEveryPixelOutsideTheBackdropWithOrWithoutShapes)
         {
             image->clear (image->getBounds().withLeft (backdrop.getStart()).withRight (backdrop.getEnd()),
                           juce::Colour (0xff406080));
-            TraceRenderer::paint (*image, shapes, 1.0f, backdrop);
+            TraceRenderer().paint (*image, shapes, 1.0f, backdrop);
         }
 
         EXPECT_EQ (compare (onOldPicture, onBlack).largestDifference, 0) << shapes.size() << " shapes";

@@ -1,0 +1,104 @@
+#include "Displays/Waveform/ScannedShapes.h"
+#include "Harness/ReferencePicture.h"
+
+// The renderer works a column out in stretches and writes the picture by rows. Asking every shape about every
+// pixel gives the same picture slowly: these tests hold the two to the very same pixels.
+
+namespace fendracor
+{
+namespace
+{
+
+/** What the renderer must give: each pixel worked out by itself from the shapes' opacities. */
+void paintPixelByPixel (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
+                        juce::Range<int> backdrop)
+{
+    const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
+    std::vector<std::unique_ptr<ScannedShape>> scanned;
+
+    for (const auto& shape : shapes)
+        scanned.push_back (ScannedShape::scan (shape, pixelsPerPoint, bitmap.width, bitmap.height));
+
+    for (int x = 0; x < bitmap.width; ++x)
+        for (int y = 0; y < bitmap.height; ++y)
+        {
+            Cover cover;
+
+            for (const auto& shape : scanned)
+                if (const auto opacity = shape->getOpacity ((std::size_t) x, (float) (y + 1)); opacity > 0.0f)
+                    shape->getPaint().layOver (opacity, cover);
+
+            auto& pixel = *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y));
+
+            if (! backdrop.contains (x))
+                pixel = cover.overBlack();
+            else if (! cover.isClear())
+                pixel =
+                    pixel.getNativeARGB() == juce::PixelRGB().getNativeARGB() ? cover.overBlack() : cover.over (pixel);
+        }
+}
+
+/** A trace as the waveform makes them: from the bottom left corner to the bottom right one, mostly zigzags, some
+    level stretches and jumps, and now and then beyond the top or the bottom.
+*/
+TraceShape randomTrace (juce::Random& random, float width, float height)
+{
+    constexpr std::array thicknesses { 0.0f, 1.5f, 2.0f, 3.0f };
+    const auto thickness = thicknesses[(std::size_t) random.nextInt ((int) thicknesses.size())];
+    const auto colour = juce::Colour ((juce::uint32) random.nextInt()).withAlpha (thickness > 0.0f ? 1.0f : 0.3f);
+    TraceShape shape { { { 0.0f, height } }, colour, thickness, thickness > 0.0f ? TraceShape::signalFillAlpha : 1.0f };
+
+    const auto step = width / (float) (2 + random.nextInt (800));
+    auto level = height * random.nextFloat();
+
+    for (auto x = 0.0f; x < width; x += step * (random.nextBool() ? 0.5f : 1.5f))
+    {
+        if (random.nextInt (8) == 0)
+            level = height * (1.2f * random.nextFloat() - 0.1f);
+
+        shape.points.emplace_back (x, random.nextBool() ? level : height * (1.1f * random.nextFloat()));
+    }
+
+    shape.points.emplace_back (width, height);
+    return shape;
+}
+
+TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfOverManyPictures)
+{
+    juce::Random random (7);
+    TraceRenderer renderer;
+
+    // One renderer for all, as the waveform keeps one, through changing sizes and numbers of shapes.
+    for (int picture = 0; picture < 40; ++picture)
+    {
+        const auto width = (float) (20 + random.nextInt (300)), height = (float) (10 + random.nextInt (200));
+        const auto scale = std::array { 1.0f, 1.25f, 1.5f, 2.0f }[(std::size_t) random.nextInt (4)];
+        const auto pixels = (juce::Rectangle (width, height) * scale).toNearestInt();
+        const auto left = random.nextInt (pixels.getWidth());
+        const juce::Range backdrop (left, left + random.nextInt (pixels.getWidth() / 3 + 1));
+
+        std::vector<TraceShape> shapes;
+
+        for (auto i = random.nextInt (5); --i >= 0;)
+            shapes.push_back (randomTrace (random, width, height));
+
+        // What lies in the picture before, the backdrop's columns among it, is scattered colour.
+        juce::Image actual (juce::Image::RGB, pixels.getWidth(), pixels.getHeight(), false, juce::SoftwareImageType());
+
+        for (int y = 0; y < actual.getHeight(); ++y)
+            for (int x = 0; x < actual.getWidth(); ++x)
+                actual.setPixelAt (
+                    x, y, random.nextBool() ? juce::Colours::black : juce::Colour ((juce::uint32) random.nextInt()));
+
+        auto expected = actual.createCopy();
+        renderer.paint (actual, shapes, scale, backdrop);
+        paintPixelByPixel (expected, shapes, scale, backdrop.getIntersectionWith ({ 0, pixels.getWidth() }));
+
+        ASSERT_EQ (compare (actual, expected).largestDifference, 0)
+            << "picture " << picture << ": " << shapes.size() << " shapes, " << pixels.toString() << " at scale "
+            << scale;
+    }
+}
+
+} // namespace
+} // namespace fendracor
