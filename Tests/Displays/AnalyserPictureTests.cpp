@@ -47,9 +47,9 @@ struct AnalyserPicture
         pumpMessages (100);
     }
 
-    [[nodiscard]] bool drawFrames (int count, double sampleRate)
+    [[nodiscard]] bool drawFrames (int count, double sampleRate, int first = 0)
     {
-        for (int index = 0; index < count; ++index)
+        for (int index = first; index < first + count; ++index)
         {
             const auto before = repaints;
             const auto frame = frameOf (index, sampleRate);
@@ -88,6 +88,33 @@ TEST (AnalyserPictures, TheSpectrogramAndItsGridLookAsTheyDid)
         rig.analyser.setTimeWindow (c.timeWindowMs);
         ASSERT_TRUE (rig.drawFrames (c.frames, c.sampleRate));
         expectLooksLikeReference (pictureOf (rig.analyser), c.name);
+    }
+}
+
+TEST (AnalyserPictures, AfterANewSizeOrTimeWindowTheyLookAsIfSoFromTheStart)
+{
+    // 1100 and 1200 ms give the picture as many rows, so it is kept; 400 and 100 ms do not, so it starts afresh.
+    const struct
+    {
+        int firstWindowMs, firstWidth, windowMs, width;
+        bool keepsPicture;
+    } cases[] = { { 1200, 300, 1200, 380, true }, { 1100, 380, 1200, 380, true }, { 400, 380, 100, 380, false } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.firstWindowMs << " ms at " << c.firstWidth);
+        AnalyserPicture changed (48000.0), sameAllAlong (48000.0);
+        changed.analyser.setTimeWindow (c.firstWindowMs);
+        changed.analyser.setSize (c.firstWidth, 230);
+        sameAllAlong.analyser.setTimeWindow (c.windowMs);
+
+        ASSERT_TRUE (changed.drawFrames (12, 48000.0));
+        changed.analyser.setSize (c.width, 230);
+        changed.analyser.setTimeWindow (c.windowMs);
+        ASSERT_TRUE (changed.drawFrames (6, 48000.0, 12));
+
+        ASSERT_TRUE (c.keepsPicture ? sameAllAlong.drawFrames (18, 48000.0) : sameAllAlong.drawFrames (6, 48000.0, 12));
+        EXPECT_TRUE (looksLike (pictureOf (changed.analyser), pictureOf (sameAllAlong.analyser)));
     }
 }
 

@@ -107,19 +107,48 @@ void FFTVisualizer::updateSpectrogram()
         return;
 
     lastStepSeconds = now;
-    spectrogram.add (output.getSpectrum());
-    repaint();
+    const auto newRows = spectrogram.add (output.getSpectrum());
+    const auto& image = spectrogram.getImage();
+    const auto plot = getPlotArea();
+
+    if (plot.isEmpty())
+        return;
+
+    if (newRows < image.getHeight() && plotPicture.fits (image, plot.getWidth(), plot.getHeight()))
+        plotPicture.scrollUp (image, newRows);
+    else
+        plotPicture.redraw (image, plot.getWidth(), plot.getHeight());
+
+    // What lies outside the plot, the frequency labels and the part of a time label that sticks out, stays the same.
+    repaint (plot);
+}
+
+juce::Rectangle<int> FFTVisualizer::getPlotArea() const
+{
+    return { margin, margin, std::max (0, getWidth() - 2 * margin),
+             std::max (0, getHeight() - 2 * margin) - extraBottomMargin };
 }
 
 void FFTVisualizer::paint (juce::Graphics& g)
 {
-    const juce::Rectangle plot { margin, margin, std::max (0, getWidth() - 2 * margin),
-                                 std::max (0, getHeight() - 2 * margin) - extraBottomMargin };
+    const auto plot = getPlotArea();
 
-    g.fillAll (juce::Colours::black);
+    if (plot.isEmpty())
+        g.fillAll (juce::Colours::black);
+    else
+    {
+        const auto& image = spectrogram.getImage();
 
-    if (! plot.isEmpty())
-        g.drawImage (spectrogram.getImage(), plot.toFloat(), juce::RectanglePlacement::stretchToFit);
+        // A new size, or a new time window that needs another number of rows.
+        if (! plotPicture.fits (image, plot.getWidth(), plot.getHeight()))
+            plotPicture.redraw (image, plot.getWidth(), plot.getHeight());
+
+        g.drawImageAt (plotPicture.getImage(), plot.getX(), plot.getY());
+
+        const juce::Graphics::ScopedSaveState aroundThePlot (g);
+        g.excludeClipRegion (plot);
+        g.fillAll (juce::Colours::black);
+    }
 
     drawGrid (g, plot);
 }

@@ -2,6 +2,7 @@
 
 #include "Displays/Analyser/Spectrogram.h"
 #include "Displays/Analyser/SpectrumStream.h"
+#include "Displays/Analyser/StretchedPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -41,10 +42,14 @@ private:
     void timerCallback() override;
     void updateSpectrogram();
     void drawGrid (juce::Graphics& g, juce::Rectangle<int> plot) const;
+    juce::Rectangle<int> getPlotArea() const;
 
     SpectrumStream output;
     Spectrogram spectrogram;
     double lastStepSeconds = 0.0;
+
+    // The spectrogram at the plot's size, kept up to date at each step, so that a paint copies it unscaled.
+    StretchedPicture plotPicture;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FFTVisualizer)
 };
