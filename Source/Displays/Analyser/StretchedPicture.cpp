@@ -23,7 +23,10 @@ void StretchedPicture::redraw (const juce::Image& source, int width, int height)
         picture =
             juce::Image (juce::Image::RGB, std::max (width, 1), std::max (height, 1), false, juce::SoftwareImageType());
 
-    acrossRows.assign ((std::size_t) (sourceHeight * width * channels), 0);
+    const auto values = (std::size_t) (sourceHeight * width * channels);
+    acrossRows.assign (values, 0);
+    roundedRows.assign (values, 0);
+    repeatsRowAbove.assign ((std::size_t) sourceHeight, false);
     topRow = 0;
 
     const juce::Image::BitmapData pixels (source, juce::Image::BitmapData::readOnly);
@@ -81,10 +84,9 @@ std::vector<StretchedPicture::Tap> StretchedPicture::tapsFor (int sourceSize, in
     return taps;
 }
 
-juce::uint16* StretchedPicture::acrossRow (int sourceRow)
+std::size_t StretchedPicture::ringIndexOf (int sourceRow) const
 {
-    const auto ringRow = (topRow + sourceRow) % sourceHeight;
-    return acrossRows.data() + (std::size_t) (ringRow * (int) columnTaps.size() * channels);
+    return (std::size_t) ((topRow + sourceRow) % sourceHeight);
 }
 
 void StretchedPicture::resampleAcross (const juce::Image::BitmapData& source, int sourceRow)
@@ -92,16 +94,29 @@ void StretchedPicture::resampleAcross (const juce::Image::BitmapData& source, in
     jassert (source.pixelStride == channels);
 
     const auto* line = source.getLinePointer (sourceRow);
-    auto* across = acrossRow (sourceRow);
+    const auto ringIndex = ringIndexOf (sourceRow);
+    const auto values = columnTaps.size() * (std::size_t) channels;
+    auto* across = acrossRows.data() + ringIndex * values;
+    auto* rounded = roundedRows.data() + ringIndex * values;
 
-    for (const auto& tap : columnTaps)
+    repeatsRowAbove[ringIndex] =
+        sourceRow > 0
+        && std::memcmp (line, source.getLinePointer (sourceRow - 1), (std::size_t) (sourceWidth * channels)) == 0;
+
+    for (std::size_t column = 0; column < columnTaps.size(); ++column)
     {
+        const auto& tap = columnTaps[column];
         const auto* first = line + tap.first * channels;
         const auto* second = line + tap.second * channels;
 
         for (int channel = 0; channel < channels; ++channel)
-            *across++ = (juce::uint16) ((subPixels - tap.weight) * first[channel] + tap.weight * second[channel]);
+            across[column * channels + (std::size_t) channel] =
+                (juce::uint16) ((subPixels - tap.weight) * first[channel] + tap.weight * second[channel]);
     }
+
+    // What a blend of this row with one like it gives.
+    for (std::size_t value = 0; value < values; ++value)
+        rounded[value] = (juce::uint8) ((across[value] + subPixels / 2) >> 8);
 }
 
 void StretchedPicture::blendDown()
@@ -115,19 +130,28 @@ void StretchedPicture::blendDown()
     const juce::Image::BitmapData pixels (picture, juce::Image::BitmapData::writeOnly);
     jassert (pixels.pixelStride == channels);
 
-    const auto values = columnTaps.size() * channels;
+    const auto values = columnTaps.size() * (std::size_t) channels;
     constexpr juce::uint32 half = subPixels * subPixels / 2;
 
     for (int row = 0; row < (int) rowTaps.size(); ++row)
     {
-        const auto& tap = rowTaps[(std::size_t) row];
-        const auto* upper = acrossRow (tap.first);
-        const auto* lower = acrossRow (tap.second);
+        // In locals, which the bytes written cannot alias, so that the loop runs in vectors.
+        const auto [first, second, weight] = rowTaps[(std::size_t) row];
+        const auto upperIndex = ringIndexOf (first), lowerIndex = ringIndexOf (second);
         auto* line = pixels.getLinePointer (row);
 
+        if (weight == 0 || first == second || repeatsRowAbove[lowerIndex])
+        {
+            std::memcpy (line, roundedRows.data() + upperIndex * values, values);
+            continue;
+        }
+
+        const auto upperWeight = subPixels - weight;
+        const auto* upper = acrossRows.data() + upperIndex * values;
+        const auto* lower = acrossRows.data() + lowerIndex * values;
+
         for (std::size_t value = 0; value < values; ++value)
-            line[value] =
-                (juce::uint8) ((half + (subPixels - tap.weight) * upper[value] + tap.weight * lower[value]) >> 16);
+            line[value] = (juce::uint8) ((half + upperWeight * upper[value] + weight * lower[value]) >> 16);
     }
 }
 

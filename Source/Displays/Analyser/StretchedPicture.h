@@ -7,7 +7,8 @@ namespace fendracor
 
 /** An opaque picture kept stretched to the size that it is shown at, pixel for pixel as Graphics::drawImage stretches
     it with the usual resampling quality, so that a paint only copies it. When the source scrolls upwards only its new
-    rows are resampled across; each pixel is then one blend of two resampled rows. Message thread.
+    rows are resampled across; a row of the picture is then one blend of two resampled rows, or a copy of one where
+    both are alike, as the rows of one step of a spectrogram are. Message thread.
 */
 class StretchedPicture
 {
@@ -36,13 +37,16 @@ private:
 
     void resampleAcross (const juce::Image::BitmapData& source, int sourceRow);
     void blendDown();
-    juce::uint16* acrossRow (int sourceRow);
+    std::size_t ringIndexOf (int sourceRow) const;
 
     std::vector<Tap> columnTaps, rowTaps;
 
-    // Each source row resampled to the picture's width, before the division: a ring whose first row is the source's
-    // top row, so that a scroll moves nothing.
+    // For each source row, resampled to the picture's width: the weighted sums, the pixels that they round to, and
+    // whether the row is the same as the one above it. Rings whose first row is the source's top row, so that a
+    // scroll moves nothing.
     std::vector<juce::uint16> acrossRows;
+    std::vector<juce::uint8> roundedRows;
+    std::vector<bool> repeatsRowAbove;
     int topRow = 0;
 
     int sourceWidth = 0, sourceHeight = 0;
