@@ -1,4 +1,5 @@
 #include "Displays/Analyser/FFTVisualizer.h"
+#include "Displays/Analyser/SpectrumStream.h"
 #include "Displays/RepaintCounter.h"
 #include "Harness/ReferencePicture.h"
 #include "SidePanel/PanelRig.h"
@@ -50,16 +51,17 @@ struct AnalyserPicture
     [[nodiscard]] bool drawFrames (int count, double sampleRate, int first = 0)
     {
         for (int index = first; index < first + count; ++index)
-        {
-            const auto before = repaints;
-            const auto frame = frameOf (index, sampleRate);
-            analyser.pushOutputSample (frame);
-
-            if (! pumpUntil ([&] { return repaints > before; }))
+            if (! draw (frameOf (index, sampleRate)))
                 return false;
-        }
 
         return true;
+    }
+
+    [[nodiscard]] bool draw (const std::vector<float>& frame)
+    {
+        const auto before = repaints;
+        analyser.pushOutputSample (frame);
+        return pumpUntil ([&] { return repaints > before; });
     }
 
     juce::Component window;
@@ -115,6 +117,52 @@ TEST (AnalyserPictures, AfterANewSizeOrTimeWindowTheyLookAsIfSoFromTheStart)
 
         ASSERT_TRUE (c.keepsPicture ? sameAllAlong.drawFrames (18, 48000.0) : sameAllAlong.drawFrames (6, 48000.0, 12));
         EXPECT_TRUE (looksLike (pictureOf (changed.analyser), pictureOf (sameAllAlong.analyser)));
+    }
+}
+
+TEST (AnalyserPictures, OnADisplayWithMorePixelsThePlotIsStretchedToThem)
+{
+    constexpr double rate = 48000.0;
+    AnalyserPicture rig (rate), silent (rate);
+    ASSERT_TRUE (rig.drawFrames (20, rate));
+    ASSERT_TRUE (silent.draw (std::vector<float> (Spectrum::frameSize)));
+
+    // The same frames through the analysis of their own, to be stretched straight onto the display's pixels.
+    SpectrumStream stream;
+    Spectrogram spectrogram;
+    stream.setWanted (true);
+    stream.setSampleRate (rate);
+
+    for (int index = 0; index < 20; ++index)
+    {
+        stream.push (frameOf (index, rate));
+        ASSERT_TRUE (stream.advance());
+        spectrogram.add (stream.getSpectrum());
+    }
+
+    for (const auto scale : { 1.5f, 2.0f })
+    {
+        SCOPED_TRACE (scale);
+        auto shown = rig.analyser.createComponentSnapshot (rig.analyser.getLocalBounds(), true, scale)
+                         .convertedToFormat (juce::Image::RGB);
+        juce::Image expected (juce::Image::RGB, shown.getWidth(), shown.getHeight(), true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (expected);
+            g.addTransform (juce::AffineTransform::scale (scale));
+            g.drawImage (spectrogram.getImage(), { 10.0f, 10.0f, 360.0f, 202.0f },
+                         juce::RectanglePlacement::stretchToFit);
+        }
+
+        // Only the spectrogram is compared: whatever a silent analyser draws, its grid and labels, is left out.
+        const auto grid = silent.analyser.createComponentSnapshot (silent.analyser.getLocalBounds(), true, scale);
+
+        for (auto* picture : { &shown, &expected })
+            for (int y = 0; y < grid.getHeight(); ++y)
+                for (int x = 0; x < grid.getWidth(); ++x)
+                    if (grid.getPixelAt (x, y) != juce::Colours::black)
+                        picture->setPixelAt (x, y, juce::Colours::black);
+
+        EXPECT_TRUE (looksLike (shown, expected));
     }
 }
 

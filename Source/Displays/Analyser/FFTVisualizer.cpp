@@ -114,10 +114,12 @@ void FFTVisualizer::updateSpectrogram()
     if (plot.isEmpty())
         return;
 
-    if (newRows < image.getHeight() && plotPicture.fits (image, plot.getWidth(), plot.getHeight()))
+    const auto pixels = getPlotPixels (plot);
+
+    if (newRows < image.getHeight() && plotPicture.fits (image, pixels.x, pixels.y))
         plotPicture.scrollUp (image, newRows);
     else
-        plotPicture.redraw (image, plot.getWidth(), plot.getHeight());
+        plotPicture.redraw (image, pixels.x, pixels.y);
 
     // What lies outside the plot, the frequency labels and the part of a time label that sticks out, stays the same.
     repaint (plot);
@@ -127,6 +129,12 @@ juce::Rectangle<int> FFTVisualizer::getPlotArea() const
 {
     return { margin, margin, std::max (0, getWidth() - 2 * margin),
              std::max (0, getHeight() - 2 * margin) - extraBottomMargin };
+}
+
+juce::Point<int> FFTVisualizer::getPlotPixels (juce::Rectangle<int> plot) const
+{
+    return { juce::roundToInt ((float) plot.getWidth() * pixelScale),
+             juce::roundToInt ((float) plot.getHeight() * pixelScale) };
 }
 
 void FFTVisualizer::paint (juce::Graphics& g)
@@ -139,11 +147,15 @@ void FFTVisualizer::paint (juce::Graphics& g)
     {
         const auto& image = spectrogram.getImage();
 
-        // A new size, or a new time window that needs another number of rows.
-        if (! plotPicture.fits (image, plot.getWidth(), plot.getHeight()))
-            plotPicture.redraw (image, plot.getWidth(), plot.getHeight());
+        // The picture has the display's pixels, so that on a display with more of them it stays as sharp.
+        pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
+        const auto pixels = getPlotPixels (plot);
 
-        g.drawImageAt (plotPicture.getImage(), plot.getX(), plot.getY());
+        // A new size or scale, or a new time window that needs another number of rows.
+        if (! plotPicture.fits (image, pixels.x, pixels.y))
+            plotPicture.redraw (image, pixels.x, pixels.y);
+
+        g.drawImage (plotPicture.getImage(), plot.toFloat());
 
         const juce::Graphics::ScopedSaveState aroundThePlot (g);
         g.excludeClipRegion (plot);

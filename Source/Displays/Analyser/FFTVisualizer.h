@@ -43,13 +43,16 @@ private:
     void updateSpectrogram();
     void drawGrid (juce::Graphics& g, juce::Rectangle<int> plot) const;
     juce::Rectangle<int> getPlotArea() const;
+    juce::Point<int> getPlotPixels (juce::Rectangle<int> plot) const;
 
     SpectrumStream output;
     Spectrogram spectrogram;
     double lastStepSeconds = 0.0;
 
-    // The spectrogram at the plot's size, kept up to date at each step, so that a paint copies it unscaled.
+    // The spectrogram at the plot's size in the display's pixels, as the last paint found them, kept up to date at
+    // each step, so that a paint copies it unscaled.
     StretchedPicture plotPicture;
+    float pixelScale = 1.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FFTVisualizer)
 };
