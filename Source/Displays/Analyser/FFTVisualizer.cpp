@@ -83,6 +83,10 @@ void FFTVisualizer::setTimeWindow (int milliseconds)
         return;
 
     spectrogram.setTimeWindow (milliseconds);
+
+    // The time labels change, and they are part of the kept picture.
+    gridOverPlot.forget();
+    plotPicture.forget();
     repaint();
 
     if (onTimeWindowChanged)
@@ -108,21 +112,35 @@ void FFTVisualizer::updateSpectrogram()
 
     lastStepSeconds = now;
     const auto newRows = spectrogram.add (output.getSpectrum());
-    const auto& image = spectrogram.getImage();
+
+    // A spectrum at another rate moves the frequency lines.
+    if (newRows >= spectrogram.getImage().getHeight())
+        gridOverPlot.forget();
+
+    updatePlotPicture (newRows);
+
+    // What lies outside the plot, the frequency labels and the part of a time label that sticks out, stays the same.
+    repaint (getPlotArea());
+}
+
+void FFTVisualizer::updatePlotPicture (int newRows)
+{
     const auto plot = getPlotArea();
+    const auto pixels = getPlotPixels (plot);
+    const auto& image = spectrogram.getImage();
 
     if (plot.isEmpty())
         return;
-
-    const auto pixels = getPlotPixels (plot);
 
     if (newRows < image.getHeight() && plotPicture.fits (image, pixels.x, pixels.y))
         plotPicture.scrollUp (image, newRows);
     else
         plotPicture.redraw (image, pixels.x, pixels.y);
 
-    // What lies outside the plot, the frequency labels and the part of a time label that sticks out, stays the same.
-    repaint (plot);
+    if (! gridOverPlot.isFor (pixels, pixelScale))
+        gridOverPlot.redraw (plot, pixels, pixelScale, [this, plot] (juce::Graphics& g) { drawGrid (g, plot); });
+
+    gridOverPlot.layOver (plotPicture.getImage());
 }
 
 juce::Rectangle<int> FFTVisualizer::getPlotArea() const
@@ -151,13 +169,13 @@ void FFTVisualizer::paint (juce::Graphics& g)
         pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
         const auto pixels = getPlotPixels (plot);
 
-        // A new size or scale, or a new time window that needs another number of rows.
+        // A new size or scale, or a new time window.
         if (! plotPicture.fits (image, pixels.x, pixels.y))
-            plotPicture.redraw (image, pixels.x, pixels.y);
+            updatePlotPicture (image.getHeight());
 
         g.drawImage (plotPicture.getImage(), plot.toFloat());
 
-        const juce::Graphics::ScopedSaveState aroundThePlot (g);
+        // The grid inside the plot is part of the picture.
         g.excludeClipRegion (plot);
         g.fillAll (juce::Colours::black);
     }

@@ -22,6 +22,9 @@ public:
     /** Whether the picture shows a source of that size at this size. */
     bool fits (const juce::Image& source, int width, int height) const;
 
+    /** Until the next redraw it fits nothing. */
+    void forget() { picture = {}; }
+
     const juce::Image& getImage() const { return picture; }
 
 private:
