@@ -137,7 +137,7 @@ void FFTVisualizer::updatePlotPicture (int newRows)
     else
         plotPicture.redraw (image, pixels.x, pixels.y);
 
-    if (! gridOverPlot.isFor (pixels, pixelScale))
+    if (! gridOverPlot.isFor (plot, pixels, pixelScale))
         gridOverPlot.redraw (plot, pixels, pixelScale, [this, plot] (juce::Graphics& g) { drawGrid (g, plot); });
 
     gridOverPlot.layOver (plotPicture.getImage());

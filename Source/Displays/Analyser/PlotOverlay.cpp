@@ -5,6 +5,7 @@ namespace fendracor
 
 void PlotOverlay::redraw (juce::Rectangle<int> area, juce::Point<int> pixels, float scale, const Drawing& draw)
 {
+    drawnArea = area;
     drawnPixels = pixels;
     drawnScale = scale;
     isDrawn = true;
@@ -29,9 +30,9 @@ void PlotOverlay::redraw (juce::Rectangle<int> area, juce::Point<int> pixels, fl
                 dots.push_back ({ x, y, colour });
 }
 
-bool PlotOverlay::isFor (juce::Point<int> pixels, float scale) const
+bool PlotOverlay::isFor (juce::Rectangle<int> area, juce::Point<int> pixels, float scale) const
 {
-    return isDrawn && pixels == drawnPixels && juce::exactlyEqual (scale, drawnScale);
+    return isDrawn && area == drawnArea && pixels == drawnPixels && juce::exactlyEqual (scale, drawnScale);
 }
 
 void PlotOverlay::layOver (const juce::Image& picture) const

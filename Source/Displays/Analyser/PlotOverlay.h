@@ -17,8 +17,8 @@ public:
     /** Draws it afresh for a picture of that many pixels, which shows the area at that scale. */
     void redraw (juce::Rectangle<int> area, juce::Point<int> pixels, float scale, const Drawing& draw);
 
-    /** Whether it was drawn for a picture of that many pixels at that scale, and has not been forgotten since. */
-    bool isFor (juce::Point<int> pixels, float scale) const;
+    /** Whether it was drawn for that area, pixels and scale, and has not been forgotten since. */
+    bool isFor (juce::Rectangle<int> area, juce::Point<int> pixels, float scale) const;
 
     /** Until the next redraw it is for nothing. */
     void forget() { isDrawn = false; }
@@ -34,6 +34,7 @@ private:
     };
 
     std::vector<Dot> dots;
+    juce::Rectangle<int> drawnArea;
     juce::Point<int> drawnPixels;
     float drawnScale = 1.0f;
     bool isDrawn = false;
