@@ -1,4 +1,5 @@
 #include "Displays/Analyser/FFTVisualizer.h"
+#include "Displays/Analyser/SpectrumStream.h"
 #include "Displays/RepaintCounter.h"
 #include "Harness/ReferencePicture.h"
 #include "SidePanel/PanelRig.h"
@@ -47,19 +48,20 @@ struct AnalyserPicture
         pumpMessages (100);
     }
 
-    [[nodiscard]] bool drawFrames (int count, double sampleRate)
+    [[nodiscard]] bool drawFrames (int count, double sampleRate, int first = 0)
     {
-        for (int index = 0; index < count; ++index)
-        {
-            const auto before = repaints;
-            const auto frame = frameOf (index, sampleRate);
-            analyser.pushOutputSample (frame);
-
-            if (! pumpUntil ([&] { return repaints > before; }))
+        for (int index = first; index < first + count; ++index)
+            if (! draw (frameOf (index, sampleRate)))
                 return false;
-        }
 
         return true;
+    }
+
+    [[nodiscard]] bool draw (const std::vector<float>& frame)
+    {
+        const auto before = repaints;
+        analyser.pushOutputSample (frame);
+        return pumpUntil ([&] { return repaints > before; });
     }
 
     juce::Component window;
@@ -88,6 +90,79 @@ TEST (AnalyserPictures, TheSpectrogramAndItsGridLookAsTheyDid)
         rig.analyser.setTimeWindow (c.timeWindowMs);
         ASSERT_TRUE (rig.drawFrames (c.frames, c.sampleRate));
         expectLooksLikeReference (pictureOf (rig.analyser), c.name);
+    }
+}
+
+TEST (AnalyserPictures, AfterANewSizeOrTimeWindowTheyLookAsIfSoFromTheStart)
+{
+    // 1100 and 1200 ms give the picture as many rows, so it is kept; 400 and 100 ms do not, so it starts afresh.
+    const struct
+    {
+        int firstWindowMs, firstWidth, windowMs, width;
+        bool keepsPicture;
+    } cases[] = { { 1200, 300, 1200, 380, true }, { 1100, 380, 1200, 380, true }, { 400, 380, 100, 380, false } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.firstWindowMs << " ms at " << c.firstWidth);
+        AnalyserPicture changed (48000.0), sameAllAlong (48000.0);
+        changed.analyser.setTimeWindow (c.firstWindowMs);
+        changed.analyser.setSize (c.firstWidth, 230);
+        sameAllAlong.analyser.setTimeWindow (c.windowMs);
+
+        ASSERT_TRUE (changed.drawFrames (12, 48000.0));
+        changed.analyser.setSize (c.width, 230);
+        changed.analyser.setTimeWindow (c.windowMs);
+        ASSERT_TRUE (changed.drawFrames (6, 48000.0, 12));
+
+        ASSERT_TRUE (c.keepsPicture ? sameAllAlong.drawFrames (18, 48000.0) : sameAllAlong.drawFrames (6, 48000.0, 12));
+        EXPECT_TRUE (looksLike (pictureOf (changed.analyser), pictureOf (sameAllAlong.analyser)));
+    }
+}
+
+TEST (AnalyserPictures, OnADisplayWithMorePixelsThePlotIsStretchedToThem)
+{
+    constexpr double rate = 48000.0;
+    AnalyserPicture rig (rate), silent (rate);
+    ASSERT_TRUE (rig.drawFrames (20, rate));
+    ASSERT_TRUE (silent.draw (std::vector<float> (Spectrum::frameSize)));
+
+    // The same frames through the analysis of their own, to be stretched straight onto the display's pixels.
+    SpectrumStream stream;
+    Spectrogram spectrogram;
+    stream.setWanted (true);
+    stream.setSampleRate (rate);
+
+    for (int index = 0; index < 20; ++index)
+    {
+        stream.push (frameOf (index, rate));
+        ASSERT_TRUE (stream.advance());
+        spectrogram.add (stream.getSpectrum());
+    }
+
+    for (const auto scale : { 1.5f, 2.0f })
+    {
+        SCOPED_TRACE (scale);
+        auto shown = rig.analyser.createComponentSnapshot (rig.analyser.getLocalBounds(), true, scale)
+                         .convertedToFormat (juce::Image::RGB);
+        juce::Image expected (juce::Image::RGB, shown.getWidth(), shown.getHeight(), true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (expected);
+            g.addTransform (juce::AffineTransform::scale (scale));
+            g.drawImage (spectrogram.getImage(), { 10.0f, 10.0f, 360.0f, 202.0f },
+                         juce::RectanglePlacement::stretchToFit);
+        }
+
+        // Only the spectrogram is compared: whatever a silent analyser draws, its grid and labels, is left out.
+        const auto grid = silent.analyser.createComponentSnapshot (silent.analyser.getLocalBounds(), true, scale);
+
+        for (auto* picture : { &shown, &expected })
+            for (int y = 0; y < grid.getHeight(); ++y)
+                for (int x = 0; x < grid.getWidth(); ++x)
+                    if (grid.getPixelAt (x, y) != juce::Colours::black)
+                        picture->setPixelAt (x, y, juce::Colours::black);
+
+        EXPECT_TRUE (looksLike (shown, expected));
     }
 }
 

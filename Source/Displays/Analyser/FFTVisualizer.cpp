@@ -83,6 +83,10 @@ void FFTVisualizer::setTimeWindow (int milliseconds)
         return;
 
     spectrogram.setTimeWindow (milliseconds);
+
+    // The time labels change, and they are part of the kept picture.
+    gridOverPlot.forget();
+    plotPicture.forget();
     repaint();
 
     if (onTimeWindowChanged)
@@ -107,19 +111,74 @@ void FFTVisualizer::updateSpectrogram()
         return;
 
     lastStepSeconds = now;
-    spectrogram.add (output.getSpectrum());
-    repaint();
+    const auto newRows = spectrogram.add (output.getSpectrum());
+
+    // A spectrum at another rate moves the frequency lines.
+    if (newRows >= spectrogram.getImage().getHeight())
+        gridOverPlot.forget();
+
+    updatePlotPicture (newRows);
+
+    // What lies outside the plot, the frequency labels and the part of a time label that sticks out, stays the same.
+    repaint (getPlotArea());
+}
+
+void FFTVisualizer::updatePlotPicture (int newRows)
+{
+    const auto plot = getPlotArea();
+    const auto pixels = getPlotPixels (plot);
+    const auto& image = spectrogram.getImage();
+
+    if (plot.isEmpty())
+        return;
+
+    if (newRows < image.getHeight() && plotPicture.fits (image, pixels.x, pixels.y))
+        plotPicture.scrollUp (image, newRows);
+    else
+        plotPicture.redraw (image, pixels.x, pixels.y);
+
+    if (! gridOverPlot.isFor (plot, pixels, pixelScale))
+        gridOverPlot.redraw (plot, pixels, pixelScale, [this, plot] (juce::Graphics& g) { drawGrid (g, plot); });
+
+    gridOverPlot.layOver (plotPicture.getImage());
+}
+
+juce::Rectangle<int> FFTVisualizer::getPlotArea() const
+{
+    return { margin, margin, std::max (0, getWidth() - 2 * margin),
+             std::max (0, getHeight() - 2 * margin) - extraBottomMargin };
+}
+
+juce::Point<int> FFTVisualizer::getPlotPixels (juce::Rectangle<int> plot) const
+{
+    return { juce::roundToInt ((float) plot.getWidth() * pixelScale),
+             juce::roundToInt ((float) plot.getHeight() * pixelScale) };
 }
 
 void FFTVisualizer::paint (juce::Graphics& g)
 {
-    const juce::Rectangle plot { margin, margin, std::max (0, getWidth() - 2 * margin),
-                                 std::max (0, getHeight() - 2 * margin) - extraBottomMargin };
+    const auto plot = getPlotArea();
 
-    g.fillAll (juce::Colours::black);
+    if (plot.isEmpty())
+        g.fillAll (juce::Colours::black);
+    else
+    {
+        const auto& image = spectrogram.getImage();
 
-    if (! plot.isEmpty())
-        g.drawImage (spectrogram.getImage(), plot.toFloat(), juce::RectanglePlacement::stretchToFit);
+        // The picture has the display's pixels, so that on a display with more of them it stays as sharp.
+        pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
+        const auto pixels = getPlotPixels (plot);
+
+        // A new size or scale, or a new time window.
+        if (! plotPicture.fits (image, pixels.x, pixels.y))
+            updatePlotPicture (image.getHeight());
+
+        g.drawImage (plotPicture.getImage(), plot.toFloat());
+
+        // The grid inside the plot is part of the picture.
+        g.excludeClipRegion (plot);
+        g.fillAll (juce::Colours::black);
+    }
 
     drawGrid (g, plot);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Displays/Analyser/PlotOverlay.h"
 #include "Displays/Analyser/Spectrogram.h"
 #include "Displays/Analyser/SpectrumStream.h"
+#include "Displays/Analyser/StretchedPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -40,11 +42,20 @@ public:
 private:
     void timerCallback() override;
     void updateSpectrogram();
+    void updatePlotPicture (int newRows);
     void drawGrid (juce::Graphics& g, juce::Rectangle<int> plot) const;
+    juce::Rectangle<int> getPlotArea() const;
+    juce::Point<int> getPlotPixels (juce::Rectangle<int> plot) const;
 
     SpectrumStream output;
     Spectrogram spectrogram;
     double lastStepSeconds = 0.0;
+
+    // The spectrogram at the plot's size in the display's pixels, as the last paint found them, with the grid over it,
+    // kept up to date at each step, so that a paint copies it unscaled.
+    StretchedPicture plotPicture;
+    PlotOverlay gridOverPlot;
+    float pixelScale = 1.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FFTVisualizer)
 };

@@ -37,10 +37,13 @@ double Spectrogram::getStepSeconds() const
     return std::clamp (timeWindowMs / 1000.0 / stepsPerWindow, minStepSeconds, maxStepSeconds);
 }
 
-void Spectrogram::add (const Spectrum& spectrum)
+int Spectrogram::add (const Spectrum& spectrum)
 {
     // The old rows would stand under the wrong frequencies.
-    if (! juce::exactlyEqual (std::exchange (sampleRate, spectrum.sampleRate), spectrum.sampleRate))
+    const auto startsAfresh =
+        ! juce::exactlyEqual (std::exchange (sampleRate, spectrum.sampleRate), spectrum.sampleRate);
+
+    if (startsAfresh)
         clear();
 
     const auto newRows = getRowsPerStep();
@@ -56,6 +59,8 @@ void Spectrogram::add (const Spectrum& spectrum)
         for (int row = 0; row < newRows; ++row)
             pixels.setPixelColour (column, row, colour);
     }
+
+    return startsAfresh ? image.getHeight() : newRows;
 }
 
 std::optional<float> Spectrogram::getPositionOf (double hz) const

@@ -22,8 +22,10 @@ public:
     /** The shortest time from one spectrum to the next. */
     double getStepSeconds() const;
 
-    /** Scrolls by one step, and fills the rows that come free. A spectrum at another rate starts afresh. */
-    void add (const Spectrum& spectrum);
+    /** Scrolls by one step, and fills the rows that come free. A spectrum at another rate starts afresh.
+        Returns how many rows at the bottom are new; all of them when the picture started afresh.
+    */
+    int add (const Spectrum& spectrum);
 
     /** Where a frequency lies, from 0 at the left edge to 1 at the right. Nothing if it is off the scale. */
     std::optional<float> getPositionOf (double hz) const;
