@@ -115,6 +115,7 @@ for cycle in $(seq "$cycles"); do
     pluginWindow="$(waitFor "$title")"
     xdotool windowmove "$pluginWindow" 560 0
     sleep 1
+    [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/window-$cycle.png"
     clickIn "$pluginWindow" 520 614 # the bottom bar's background: the window takes the keys
     sleep 0.5
     wmctrl -c "$title"
