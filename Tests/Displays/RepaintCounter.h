@@ -23,8 +23,6 @@ public:
 
     static const int& attachTo (juce::Component& component) { return watch (component).count; }
 
-    int getCount() const { return count; }
-
     /** In the component's own coordinates. */
     const juce::RectangleList<int>& getAreas() const { return areas; }
     juce::Rectangle<int> getArea() const { return areas.getBounds(); }
