@@ -27,7 +27,6 @@ public:
             mostChanges += shape->getMostChanges() + 1;
 
         changes.resize (mostChanges);
-        opacities.resize (shapes.size());
         covers.resize (shapes.size());
         nextChanges.resize (shapes.size());
     }
@@ -38,8 +37,9 @@ public:
     {
         findChanges ((std::size_t) x);
 
-        // Each shape's changes come from the top down, and every shape has one at the top. What a stretch takes
-        // is picked without a branch to guess, since the shapes change in any order.
+        // Each shape's changes come from the top down, and every shape has one at the top, so the opacity in force
+        // is that of the change before its next. What a stretch takes is picked without a branch to guess, since the
+        // shapes change in any order.
         for (auto row = 0; row < height && ! shapes.empty();)
         {
             auto lowestChanged = shapes.size();
@@ -48,11 +48,9 @@ public:
             for (std::size_t shape = 0; shape < shapes.size(); ++shape)
             {
                 auto& next = nextChanges[shape];
-                const auto& change = changes[next];
-                const auto changesHere = change.row == row;
+                const auto changesHere = changes[next].row == row;
 
-                opacities[shape] = changesHere ? change.opacity : opacities[shape];
-                lowestChanged = changesHere ? std::min (lowestChanged, shape) : lowestChanged;
+                lowestChanged = std::min (lowestChanged, changesHere ? shape : shapes.size());
                 next += changesHere ? 1 : 0;
                 nextRow = std::min (nextRow, changes[next].row);
             }
@@ -63,7 +61,7 @@ public:
 
             for (auto shape = lowestChanged; shape < shapes.size(); ++shape)
             {
-                paints[shape].layOver (opacities[shape], cover);
+                paints[shape].layOver (changes[nextChanges[shape] - 1].opacity, cover);
                 covers[shape] = cover;
             }
 
@@ -93,8 +91,7 @@ private:
     int height = 0;
     std::vector<OpacityChange> changes;   ///< Room for the most that a column may have
     std::vector<std::size_t> nextChanges; ///< Of each shape
-    std::vector<float> opacities;
-    std::vector<Cover> covers; ///< Of the shapes up to each one, in the stretch before
+    std::vector<Cover> covers;            ///< Of the shapes up to each one, in the stretch before
 };
 
 /** Where a column takes on a colour, to keep until its next change. */
