@@ -1,9 +1,5 @@
 #include "Displays/Waveform/ScannedShapes.h"
 
-#if JUCE_INTEL
-#include <immintrin.h>
-#endif
-
 namespace fendracor
 {
 namespace
@@ -12,7 +8,7 @@ namespace
 using Column = std::vector<float>;
 
 /** Where a stroke begins and ends on two vertical lines through each column of pixels, which smooths steep lines.
-    The four edges of a column are worked out side by side, since they share each segment's slope.
+    Both are worked out together, since they share each segment's slope.
 */
 class CrossSections
 {
@@ -20,10 +16,16 @@ public:
     /** How far into its column each line lies. */
     static constexpr std::array<float, 2> offsets { 0.25f, 0.75f };
 
-    /** The top and the bottom of the stroke on the first line, then on the second. */
-    using Edges = std::array<float, 2 * offsets.size()>;
+    struct Line
+    {
+        Column top, bottom;
+    };
 
-    explicit CrossSections (std::size_t width) : columns (width, nothing) {}
+    explicit CrossSections (std::size_t width)
+    {
+        for (auto& line : lines)
+            line = { Column (width, std::numeric_limits<float>::max()), Column (width, 0.0f) };
+    }
 
     /** Adds what a round pen covers on its way from left to right. */
     void addSegment (juce::Point<float> from, juce::Point<float> to, float radius)
@@ -35,76 +37,32 @@ public:
         // The pen reaches furthest up or down a line from this far beside it.
         const auto lean = radius * slope / std::sqrt (1.0f + slope * slope);
 
-        // The columns whose lines the pen reaches: the second line lies further right, so it is reached first.
-        const auto width = (int) columns.size();
-        std::array<int, lanes> first {}, end {};
+        const auto width = (int) lines[0].top.size();
 
-        for (std::size_t lane = 0; lane < lanes; ++lane)
+        for (std::size_t i = 0; i < offsets.size(); ++i)
         {
-            first[lane] = std::max (0, (int) std::ceil (from.x - radius - laneOffsets[lane]));
-            end[lane] = std::min (width, (int) std::ceil (to.x + radius - laneOffsets[lane]));
-        }
+            auto& [top, bottom] = lines[i];
+            const auto end = std::min (width, (int) std::ceil (to.x + radius - offsets[i]));
 
-        for (auto column = first.back(); column < end.front(); ++column)
-            reach (column, first, end, from, run, slope, lean, radius);
+            for (auto column = std::max (0, (int) std::ceil (from.x - radius - offsets[i])); column < end; ++column)
+            {
+                const auto x = (float) column + offsets[i] - from.x;
+
+                const auto edge = [&] (float direction)
+                {
+                    const auto pen = std::clamp (x + direction * lean, 0.0f, run);
+                    const auto reach = std::sqrt (std::max (0.0f, juce::square (radius) - juce::square (x - pen)));
+                    return from.y + slope * pen + direction * reach;
+                };
+
+                const auto index = (std::size_t) column;
+                top[index] = std::min (top[index], edge (-1.0f));
+                bottom[index] = std::max (bottom[index], edge (1.0f));
+            }
+        }
     }
 
-    const Edges& operator[] (std::size_t x) const { return columns[x]; }
-
-private:
-    static constexpr auto lanes = std::tuple_size_v<Edges>;
-    static constexpr Edges laneOffsets { offsets[0], offsets[0], offsets[1], offsets[1] };
-    static constexpr Edges directions { -1.0f, 1.0f, -1.0f, 1.0f };
-
-    /** What no pen has reached: a top below every row, a bottom above them. */
-    static constexpr Edges nothing { std::numeric_limits<float>::max(), 0.0f, std::numeric_limits<float>::max(), 0.0f };
-
-    /** Moves the column's edges out to where a segment's pen reaches on each line whose columns it reaches. */
-    void reach (int column, const std::array<int, lanes>& first, const std::array<int, lanes>& end,
-                juce::Point<float> from, float run, float slope, float lean, float radius)
-    {
-        auto& edges = columns[(std::size_t) column];
-
-#if JUCE_INTEL
-        // The same steps as below, in the same order and with the same operand on ties, so that the edges come out
-        // the very same.
-        const auto offset = _mm_loadu_ps (laneOffsets.data()), direction = _mm_loadu_ps (directions.data());
-        const auto zero = _mm_setzero_ps();
-        const auto x = _mm_sub_ps (_mm_add_ps (_mm_set1_ps ((float) column), offset), _mm_set1_ps (from.x));
-        const auto pen = _mm_min_ps (_mm_set1_ps (run),
-                                     _mm_max_ps (zero, _mm_add_ps (x, _mm_mul_ps (direction, _mm_set1_ps (lean)))));
-        const auto beside = _mm_sub_ps (x, pen);
-        const auto reachDown =
-            _mm_sqrt_ps (_mm_max_ps (_mm_sub_ps (_mm_set1_ps (radius * radius), _mm_mul_ps (beside, beside)), zero));
-        const auto edge = _mm_add_ps (_mm_add_ps (_mm_set1_ps (from.y), _mm_mul_ps (_mm_set1_ps (slope), pen)),
-                                      _mm_mul_ps (direction, reachDown));
-
-        const auto old = _mm_loadu_ps (edges.data());
-        const auto isTop = _mm_cmplt_ps (direction, zero);
-        const auto further =
-            _mm_or_ps (_mm_and_ps (isTop, _mm_min_ps (edge, old)), _mm_andnot_ps (isTop, _mm_max_ps (edge, old)));
-
-        const auto here = _mm_set1_epi32 (column);
-        const auto reached = _mm_castsi128_ps (
-            _mm_andnot_si128 (_mm_cmpgt_epi32 (_mm_loadu_si128 (reinterpret_cast<const __m128i*> (first.data())), here),
-                              _mm_cmpgt_epi32 (_mm_loadu_si128 (reinterpret_cast<const __m128i*> (end.data())), here)));
-        _mm_storeu_ps (edges.data(), _mm_or_ps (_mm_and_ps (reached, further), _mm_andnot_ps (reached, old)));
-#else
-        for (std::size_t lane = 0; lane < lanes; ++lane)
-        {
-            const auto x = (float) column + laneOffsets[lane] - from.x;
-            const auto pen = std::min (std::max (x + directions[lane] * lean, 0.0f), run);
-            const auto reachDown = std::sqrt (std::max (0.0f, juce::square (radius) - juce::square (x - pen)));
-            const auto edge = from.y + slope * pen + directions[lane] * reachDown;
-            const auto further = directions[lane] < 0.0f ? std::min (edges[lane], edge) : std::max (edges[lane], edge);
-
-            if (column >= first[lane] && column < end[lane])
-                edges[lane] = further;
-        }
-#endif
-    }
-
-    std::vector<Edges> columns;
+    std::array<Line, offsets.size()> lines;
 };
 
 /** A line with the area under it. Its opacity is sampled on two vertical lines in each column, which is close
@@ -176,8 +134,8 @@ private:
 
     ColumnEdges edgesOf (std::size_t x) const
     {
-        const auto& edges = sections[x];
-        return { baseline, edges[0], edges[1], edges[2], edges[3] };
+        const auto& [first, second] = sections.lines;
+        return { baseline, first.top[x], first.bottom[x], second.top[x], second.bottom[x] };
     }
 
     /** Full inside the stroke, the fill's below it. Without a branch, so that rows are worked out side by side. */
