@@ -278,10 +278,6 @@ std::unique_ptr<ScannedShape> ScannedShape::scan (const TraceShape& shape, float
     return std::make_unique<Area> (shape, pixelsPerPoint, width, height);
 }
 
-ScannedShape::ScannedShape (juce::Colour colour, int numRowsInPicture)
-    : numRows (numRowsInPicture),
-      paint { (float) colour.getRed(), (float) colour.getGreen(), (float) colour.getBlue(), colour.getFloatAlpha() }
-{
-}
+ScannedShape::ScannedShape (juce::Colour colour, int numRowsInPicture) : numRows (numRowsInPicture), paint (colour) {}
 
 } // namespace fendracor

@@ -2,7 +2,8 @@
 #include "Harness/ReferencePicture.h"
 
 // The renderer works a column out in stretches and writes the picture by rows. Asking every shape about every
-// pixel gives the same picture slowly: these tests hold the two to the very same pixels.
+// pixel gives the same picture slowly: these tests hold the two to the very same pixels, and the vector steps of
+// laying a shape over to the plain ones.
 
 namespace fendracor
 {
@@ -97,6 +98,33 @@ TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfOverManyPictures)
         ASSERT_EQ (compare (actual, expected).largestDifference, 0)
             << "picture " << picture << ": " << shapes.size() << " shapes, " << pixels.toString() << " at scale "
             << scale;
+    }
+}
+
+TEST (Cover, LaysShapesOverAndRoundsAsChannelByChannelDoes)
+{
+    juce::Random random (3);
+
+    // Stacks of shapes at every kind of opacity, from none to full, and colours up to white, where rounding saturates.
+    for (int stack = 0; stack < 2000; ++stack)
+    {
+        Cover cover, channelByChannel;
+
+        for (auto i = 1 + random.nextInt (5); --i >= 0;)
+        {
+            const auto colour = random.nextInt (4) == 0 ? juce::Colours::white.withAlpha (random.nextFloat())
+                                                        : juce::Colour ((juce::uint32) random.nextInt());
+            const ShapePaint paint (colour);
+            const auto opacity = std::array { 0.0f, 1.0f, random.nextFloat() }[(std::size_t) random.nextInt (3)];
+
+            paint.layOver (opacity, cover);
+            paint.layOverChannelByChannel (opacity, channelByChannel);
+
+            ASSERT_EQ (std::memcmp (cover.values.data(), channelByChannel.values.data(), sizeof (cover.values)), 0)
+                << "stack " << stack;
+            ASSERT_EQ (cover.overBlack().getNativeARGB(), channelByChannel.overBlackChannelByChannel().getNativeARGB())
+                << "stack " << stack;
+        }
     }
 }
 
