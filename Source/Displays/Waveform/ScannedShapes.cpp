@@ -98,23 +98,25 @@ public:
             }
 
         // The opacity changes only in the row that holds an edge and the one below. These rows come from the top
-        // down, except that the row of an edge may have been seen already with the edge above it.
-        std::array<int, 2 * numEdges> rows {};
+        // down, after the top row, except that the row of an edge may have been seen already with the edge above
+        // it. A last row that is never used rounds them up to whole vectors of four.
+        constexpr auto numRowsAsked = 1 + 2 * numEdges;
+        std::array<int, (numRowsAsked + 3) / 4 * 4> rows {};
         std::array<float, rows.size()> opacities {};
 
         for (std::size_t i = 0; i < edges.size(); ++i)
         {
-            rows[2 * i] = (int) std::floor (std::clamp (edges[i], 0.0f, (float) numRows));
-            rows[2 * i + 1] = rows[2 * i] + 1;
+            rows[1 + 2 * i] = (int) std::floor (std::clamp (edges[i], 0.0f, (float) numRows));
+            rows[2 + 2 * i] = rows[1 + 2 * i] + 1;
         }
 
         for (std::size_t i = 0; i < rows.size(); ++i)
             opacities[i] = opacityOf (column, (float) (rows[i] + 1));
 
-        *change++ = { 0, opacityOf (column, 1.0f) };
+        *change++ = { 0, opacities[0] };
         auto deepestRowSeen = 0;
 
-        for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t i = 1; i < numRowsAsked; ++i)
         {
             const auto row = rows[i];
             const auto isNew = row > std::exchange (deepestRowSeen, std::max (deepestRowSeen, row));
