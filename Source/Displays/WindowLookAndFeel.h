@@ -27,9 +27,6 @@ public:
     explicit WindowPainting (juce::Component& componentToFollow);
     ~WindowPainting() override;
 
-    /** The component that paints through the look now, if any. */
-    juce::Component* getPaintedTop() const { return paintedTop.getComponent(); }
-
 private:
     void componentParentHierarchyChanged (juce::Component&) override { follow(); }
     void follow();
