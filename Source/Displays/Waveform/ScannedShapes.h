@@ -3,7 +3,7 @@
 #include "Displays/Waveform/TraceRenderer.h"
 
 #if JUCE_INTEL
-#include <immintrin.h>
+#include <emmintrin.h>
 #endif
 
 // How much of each pixel a trace covers, worked out down each column of pixels, where it changes only at a few
