@@ -9,9 +9,14 @@ namespace
 {
 
 #if JUCE_LINUX || JUCE_BSD
-/** X tells whether a window and every window around it are mapped, including those of the host. */
+/** X tells whether a window and every window around it are mapped, including those of the host. A minimised window
+    is asked about apart, since a window manager may keep it mapped for a preview.
+*/
 bool isViewable (const juce::ComponentPeer& peer)
 {
+    if (peer.isMinimised())
+        return false;
+
     auto* display = juce::XWindowSystem::getInstance()->getDisplay();
     const auto window = (::Window) (juce::pointer_sized_uint) peer.getNativeHandle();
 
@@ -28,12 +33,13 @@ bool isViewable (const juce::ComponentPeer& peer)
 /** Elsewhere the window system's own answer covers the windows around ours. */
 bool isViewable (const juce::ComponentPeer& peer)
 {
-    return peer.isShowing();
+    return peer.isShowing() && ! peer.isMinimised();
 }
 #endif
 
-/** The displays of one window ask many times a second, each on its own timer: one answer serves them all for a
-    moment, which is much shorter than anyone takes to notice a window coming back.
+/** The displays of one window ask many times a second, each on its own timer, and each question is a round trip to
+    the window system: one answer serves them all for a moment, which is much shorter than anyone takes to notice a
+    window coming back.
 */
 bool isViewableNow (const juce::ComponentPeer& peer)
 {
@@ -54,11 +60,21 @@ bool isViewableNow (const juce::ComponentPeer& peer)
     return lastAnswer;
 }
 
+/** As juce::Component::isShowing without asking the window system, which isViewable() does. */
+bool isVisibleUpToItsWindow (const juce::Component& component)
+{
+    for (const auto* around = &component; around != nullptr; around = around->getParentComponent())
+        if (! around->isVisible())
+            return false;
+
+    return true;
+}
+
 } // namespace
 
 bool isOnScreen (const juce::Component& component)
 {
-    if (! component.isShowing())
+    if (! isVisibleUpToItsWindow (component))
         return false;
 
     const auto* peer = component.getPeer();
