@@ -33,26 +33,13 @@ void paintScale (juce::Graphics& g, const WaveformScene& scene)
 
 } // namespace
 
-juce::Range<int> LevelScale::paint (juce::Image& picture, const WaveformScene& scene, float pixelsPerPoint)
+const Backdrop& LevelScale::getBackdrop (const WaveformScene& scene, float pixelsPerPoint)
 {
     if (! juce::exactlyEqual (scene.width, stripWidth) || ! juce::exactlyEqual (scene.height, stripHeight)
         || ! juce::exactlyEqual (pixelsPerPoint, stripScale))
         drawStrip (scene, pixelsPerPoint);
 
-    const auto inPicture = columns.getIntersectionWith ({ 0, picture.getWidth() });
-
-    if (inPicture.isEmpty())
-        return inPicture;
-
-    const juce::Image::BitmapData from (strip, juce::Image::BitmapData::readOnly);
-    const juce::Image::BitmapData to (picture, juce::Image::BitmapData::writeOnly);
-
-    for (int y = 0; y < std::min (from.height, to.height); ++y)
-        std::memcpy (to.getPixelPointer (inPicture.getStart(), y),
-                     from.getPixelPointer (inPicture.getStart() - columns.getStart(), y),
-                     (std::size_t) (inPicture.getLength() * to.pixelStride));
-
-    return inPicture;
+    return backdrop;
 }
 
 void LevelScale::drawStrip (const WaveformScene& scene, float pixelsPerPoint)
@@ -63,14 +50,19 @@ void LevelScale::drawStrip (const WaveformScene& scene, float pixelsPerPoint)
 
     // The labels' boxes start at whole points, up to one before their offset.
     const auto x = scene.getReferenceX();
-    columns = { (int) std::floor ((x - labelOffset - 1.0f) * pixelsPerPoint),
-                (int) std::ceil ((x + lineWidth) * pixelsPerPoint) };
+    const juce::Range columns ((int) std::floor ((x - labelOffset - 1.0f) * pixelsPerPoint),
+                               (int) std::ceil ((x + lineWidth) * pixelsPerPoint));
 
-    strip = juce::Image (juce::Image::RGB, columns.getLength(), juce::roundToInt (scene.height * pixelsPerPoint), true,
-                         juce::SoftwareImageType());
-    juce::Graphics g (strip);
-    g.addTransform (juce::AffineTransform::scale (pixelsPerPoint).translated ((float) -columns.getStart(), 0.0f));
-    paintScale (g, scene);
+    juce::Image strip (juce::Image::RGB, columns.getLength(), juce::roundToInt (scene.height * pixelsPerPoint), true,
+                       juce::SoftwareImageType());
+
+    {
+        juce::Graphics g (strip);
+        g.addTransform (juce::AffineTransform::scale (pixelsPerPoint).translated ((float) -columns.getStart(), 0.0f));
+        paintScale (g, scene);
+    }
+
+    backdrop = Backdrop (strip, columns.getStart());
 }
 
 } // namespace fendracor

@@ -101,12 +101,43 @@ struct TraceRenderer::ColourChange
     juce::PixelRGB colour;
 };
 
+Backdrop::Backdrop (const juce::Image& picture, int firstColumn)
+    : columns (firstColumn, firstColumn + picture.getWidth())
+{
+    const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readOnly);
+    const auto black = juce::PixelRGB().getNativeARGB();
+
+    for (int x = 0; x < bitmap.width; ++x)
+    {
+        firstMarkOfColumn.push_back (marks.size());
+
+        for (int y = 0; y < bitmap.height; ++y)
+        {
+            juce::PixelRGB pixel;
+            pixel.set (bitmap.getPixelColour (x, y).getPixelARGB());
+
+            if (pixel.getNativeARGB() != black)
+                marks.push_back ({ y, pixel });
+        }
+    }
+
+    firstMarkOfColumn.push_back (marks.size());
+}
+
+std::span<const Backdrop::Mark> Backdrop::getMarks (int column) const
+{
+    jassert (columns.contains (column));
+    const auto index = (std::size_t) (column - columns.getStart());
+    return std::span (marks).subspan (firstMarkOfColumn[index],
+                                      firstMarkOfColumn[index + 1] - firstMarkOfColumn[index]);
+}
+
 TraceRenderer::TraceRenderer() : stretches (std::make_unique<Stretches>()) {}
 
 TraceRenderer::~TraceRenderer() = default;
 
 void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
-                           juce::Range<int> backdropColumns)
+                           const Backdrop& backdrop)
 {
     jassert (picture.getFormat() == juce::Image::RGB);
 
@@ -115,62 +146,61 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
 
     const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
     stretches->scan (shapes, pixelsPerPoint, bitmap.width, bitmap.height);
-
-    const auto backdrop = backdropColumns.getIntersectionWith ({ 0, bitmap.width });
-    paintOverBackdrop (bitmap, backdrop);
-    paintOverBlack (bitmap, backdrop);
-}
-
-/** Over what the backdrop shows, each pixel that is not black has to be worked out by itself. */
-void TraceRenderer::paintOverBackdrop (const juce::Image::BitmapData& bitmap, juce::Range<int> columns)
-{
-    const auto black = juce::PixelRGB().getNativeARGB();
-
-    for (auto x = columns.getStart(); x < columns.getEnd(); ++x)
-        stretches->forEach (x,
-                            [&] (int firstRow, int endRow, const Cover& cover)
-                            {
-                                if (cover.isClear())
-                                    return;
-
-                                const auto onBlack = cover.overBlack();
-
-                                for (auto y = firstRow; y < endRow; ++y)
-                                {
-                                    auto& pixel = *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y));
-                                    pixel = pixel.getNativeARGB() == black ? onBlack : cover.over (pixel);
-                                }
-                            });
+    findColourChanges (bitmap.width, bitmap.height, backdrop);
+    writeRows (bitmap);
 }
 
 /** Over black, a stretch has one colour. Gathering the changes of colour first lets the rows be written one after
-    the other, each in one piece, which is much quicker than writing down the columns.
+    the other, each in one piece, which is much quicker than writing down the columns. The backdrop's marks are worked
+    out pixel by pixel, to be written over the rows.
 */
-void TraceRenderer::paintOverBlack (const juce::Image::BitmapData& bitmap, juce::Range<int> backdrop)
+void TraceRenderer::findColourChanges (int width, int height, const Backdrop& backdrop)
 {
     const auto black = Cover().overBlack();
     colourChanges.clear();
-    colourChangesBeforeRow.assign ((std::size_t) bitmap.height + 1, 0);
+    markedPixels.clear();
+    colourChangesBeforeRow.assign ((std::size_t) height + 1, 0);
+    const auto backdropColumns = backdrop.getColumns().getIntersectionWith ({ 0, width });
 
-    for (int x = 0; x < bitmap.width; ++x)
+    for (int x = 0; x < width; ++x)
     {
-        if (backdrop.contains (x))
-            continue;
-
         auto last = black;
-        stretches->forEach (x,
-                            [&] (int firstRow, int, const Cover& cover)
-                            {
-                                if (const auto colour = cover.overBlack();
-                                    colour.getNativeARGB() != last.getNativeARGB())
-                                {
-                                    colourChanges.push_back ({ firstRow, x, colour });
-                                    ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
-                                    last = colour;
-                                }
-                            });
-    }
+        const auto noteColour = [&] (int firstRow, const Cover& cover)
+        {
+            if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last.getNativeARGB())
+            {
+                colourChanges.push_back ({ firstRow, x, colour });
+                ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
+                last = colour;
+            }
+        };
 
+        if (! backdropColumns.contains (x))
+        {
+            stretches->forEach (x, [&] (int firstRow, int, const Cover& cover) { noteColour (firstRow, cover); });
+            continue;
+        }
+
+        const auto marks = backdrop.getMarks (x);
+        auto mark = marks.begin();
+
+        stretches->forEach (x,
+                            [&] (int firstRow, int endRow, const Cover& cover)
+                            {
+                                noteColour (firstRow, cover);
+
+                                for (; mark != marks.end() && mark->row < endRow; ++mark)
+                                    markedPixels.push_back ({ mark->row, x, cover.over (mark->colour) });
+                            });
+
+        // With no shapes there are no stretches, and the marks lie on black.
+        for (; mark != marks.end() && mark->row < height; ++mark)
+            markedPixels.push_back ({ mark->row, x, mark->colour });
+    }
+}
+
+void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
+{
     // Sorted by row, by counting.
     std::partial_sum (colourChangesBeforeRow.begin(), colourChangesBeforeRow.end(), colourChangesBeforeRow.begin());
     colourChangesByRow.resize (colourChanges.size());
@@ -179,19 +209,18 @@ void TraceRenderer::paintOverBlack (const juce::Image::BitmapData& bitmap, juce:
     for (const auto& change : colourChanges)
         colourChangesByRow[(std::size_t) nextOfRow[(std::size_t) change.row]++] = change;
 
-    row.assign ((std::size_t) bitmap.width, black);
-    const auto left = std::clamp (backdrop.getStart(), 0, bitmap.width);
-    const auto right = std::clamp (backdrop.getEnd(), left, bitmap.width);
+    row.assign ((std::size_t) bitmap.width, Cover().overBlack());
 
     for (int y = 0; y < bitmap.height; ++y)
     {
         for (auto i = colourChangesBeforeRow[(std::size_t) y]; i < colourChangesBeforeRow[(std::size_t) y + 1]; ++i)
             row[(std::size_t) colourChangesByRow[(std::size_t) i].column] = colourChangesByRow[(std::size_t) i].colour;
 
-        auto* line = reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y));
-        std::copy (row.begin(), row.begin() + left, line);
-        std::copy (row.begin() + right, row.end(), line + right);
+        std::copy (row.begin(), row.end(), reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y)));
     }
+
+    for (const auto& pixel : markedPixels)
+        *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (pixel.column, pixel.row)) = pixel.colour;
 }
 
 } // namespace fendracor

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <span>
+
 namespace fendracor
 {
 
@@ -18,6 +20,34 @@ struct TraceShape
     float fillAlpha = signalFillAlpha;
 };
 
+/** What lies beneath the traces in some columns: the pixels of an opaque picture that are not black, by column and
+    from the top down. Most of such a picture is black, and over black a stretch of rows takes one colour.
+*/
+class Backdrop
+{
+public:
+    struct Mark
+    {
+        int row;
+        juce::PixelRGB colour;
+    };
+
+    Backdrop() = default;
+
+    /** Of an opaque picture whose left edge lies at that column. */
+    Backdrop (const juce::Image& picture, int firstColumn);
+
+    juce::Range<int> getColumns() const { return columns; }
+
+    /** Of a column among getColumns(). */
+    std::span<const Mark> getMarks (int column) const;
+
+private:
+    juce::Range<int> columns;
+    std::vector<std::size_t> firstMarkOfColumn; ///< Of each column, then the end of the last one's
+    std::vector<Mark> marks;
+};
+
 /** Fills and outlines traces on an opaque picture. Audio makes a line of thousands of tall zigzags, which takes
     several frames to stroke as a juce::Path. But such a line crosses each column of pixels in one piece, so down a
     column each shape is clear, then solid, then filled, with a few rows of soft edges in between. Each column is
@@ -30,23 +60,23 @@ public:
     TraceRenderer();
     ~TraceRenderer();
 
-    /** Lays the shapes over the picture, later ones over earlier ones. The shapes are in points, with the given
-        number of pixels to a point. Every pixel outside the backdrop's columns is written, black where no shape
+    /** Lays the backdrop and then the shapes over it into the picture, later shapes over earlier ones. The shapes
+        are in points, with the given number of pixels to a point. Every pixel is written, black where nothing
         reaches, so the picture needs no clearing first.
     */
     void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
-                juce::Range<int> backdropColumns);
+                const Backdrop& backdrop);
 
 private:
     class Stretches;
     struct ColourChange;
 
-    void paintOverBackdrop (const juce::Image::BitmapData& bitmap, juce::Range<int> columns);
-    void paintOverBlack (const juce::Image::BitmapData& bitmap, juce::Range<int> backdrop);
+    void findColourChanges (int width, int height, const Backdrop& backdrop);
+    void writeRows (const juce::Image::BitmapData& bitmap);
 
     // Kept from one picture to the next, so that their memory is not asked for anew each time.
     std::unique_ptr<Stretches> stretches;
-    std::vector<ColourChange> colourChanges, colourChangesByRow;
+    std::vector<ColourChange> colourChanges, colourChangesByRow, markedPixels;
     std::vector<int> colourChangesBeforeRow, nextOfRow;
     std::vector<juce::PixelRGB> row;
 

@@ -268,13 +268,12 @@ void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scen
     const auto& samples = pictureSamples;
     const FaderTrace faderTrace (scene, samples);
 
-    const auto backdrop = levelScale.paint (picture, scene, pixelsPerPoint);
     auto shapes = makeSignalTraces (scene, samples);
 
     if (auto area = faderTrace.getArea())
         shapes.push_back (std::move (*area));
 
-    traceRenderer.paint (picture, shapes, pixelsPerPoint, backdrop);
+    traceRenderer.paint (picture, shapes, pixelsPerPoint, levelScale.getBackdrop (scene, pixelsPerPoint));
     faderTrace.paintGlow (picture, pixelsPerPoint, focusGlow);
     faderTrace.paint (g);
     paintMarkings (g, scene);

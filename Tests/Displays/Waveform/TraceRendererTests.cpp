@@ -91,8 +91,12 @@ TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfOverManyPictures)
                 actual.setPixelAt (
                     x, y, random.nextBool() ? juce::Colours::black : juce::Colour ((juce::uint32) random.nextInt()));
 
+        // The backdrop is what lies in its columns.
         auto expected = actual.createCopy();
-        renderer.paint (actual, shapes, scale, backdrop);
+        const Backdrop beneath (
+            actual.getClippedImage (actual.getBounds().withLeft (backdrop.getStart()).withRight (backdrop.getEnd())),
+            backdrop.getStart());
+        renderer.paint (actual, shapes, scale, beneath);
         paintPixelByPixel (expected, shapes, scale, backdrop.getIntersectionWith ({ 0, pixels.getWidth() }));
 
         ASSERT_EQ (compare (actual, expected).largestDifference, 0)

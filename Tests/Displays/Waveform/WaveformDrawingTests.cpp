@@ -320,7 +320,9 @@ TEST (TraceRenderer, ShadesAnAreaWithoutOutlineAsAFilledPathWould)
                           juce::Colour (0xff406080));
 
             auto expected = actual.createCopy();
-            TraceRenderer().paint (actual, { shape }, scale, backdrop);
+            const auto columns = actual.getBounds().withLeft (backdrop.getStart()).withRight (backdrop.getEnd());
+            TraceRenderer().paint (actual, { shape }, scale,
+                                   Backdrop (actual.getClippedImage (columns), backdrop.getStart()));
 
             {
                 juce::Graphics g (expected);
@@ -336,13 +338,19 @@ TEST (TraceRenderer, ShadesAnAreaWithoutOutlineAsAFilledPathWould)
         }
 }
 
-TEST (TraceRenderer, WritesEveryPixelOutsideTheBackdropWithOrWithoutShapes)
+TEST (TraceRenderer, WritesEveryPixelWithOrWithoutShapes)
 {
     constexpr int width = 120, height = 80;
-    const juce::Range backdrop (40, 60);
     const TraceShape wave { { { 0.0f, 80.0f }, { 30.0f, 20.0f }, { 90.0f, 50.0f }, { 120.0f, 80.0f } },
                             juce::Colour (outputColour),
                             2.0f };
+
+    // A backdrop of 20 columns, partly black, that reaches beyond the picture's right edge.
+    constexpr int backdropStart = 110;
+    const auto backdropColour = juce::Colour (0xff406080);
+    juce::Image strip (juce::Image::RGB, 20, height, true);
+    strip.clear ({ 0, 10, 20, 30 }, backdropColour);
+    const Backdrop backdrop (strip, backdropStart);
 
     for (const auto& shapes : { std::vector<TraceShape> {}, std::vector { wave } })
     {
@@ -352,13 +360,13 @@ TEST (TraceRenderer, WritesEveryPixelOutsideTheBackdropWithOrWithoutShapes)
         onOldPicture.clear (onOldPicture.getBounds(), juce::Colour (0xff336699));
 
         for (auto* image : { &onBlack, &onOldPicture })
-        {
-            image->clear (image->getBounds().withLeft (backdrop.getStart()).withRight (backdrop.getEnd()),
-                          juce::Colour (0xff406080));
             TraceRenderer().paint (*image, shapes, 1.0f, backdrop);
-        }
 
         EXPECT_EQ (compare (onOldPicture, onBlack).largestDifference, 0) << shapes.size() << " shapes";
+
+        // Where the wave does not reach, the backdrop lies on black.
+        EXPECT_EQ (onBlack.getPixelAt (backdropStart + 5, 20), backdropColour) << shapes.size() << " shapes";
+        EXPECT_EQ (onBlack.getPixelAt (backdropStart + 5, 5), juce::Colours::black) << shapes.size() << " shapes";
     }
 }
 
