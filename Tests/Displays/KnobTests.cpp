@@ -3,6 +3,7 @@
 #include "Displays/RepaintCounter.h"
 #include "Harness/Gestures.h"
 #include "Harness/Harness.h"
+#include "Harness/ReferencePicture.h"
 #include "Harness/Rig.h"
 #include "Support/ParameterIDs.h"
 
@@ -168,6 +169,76 @@ TEST_F (KnobDrawing, APreviewShowsATickAndABar)
     knob.meterStyle = MeterStyle::gain;
     knob.setPreviewValue (1000.0);
     EXPECT_GT (colourAt (1.0f, tickRadius).getRed(), 150) << "yellow, at the nearer end";
+}
+
+TEST_F (KnobDrawing, KeepsWhatLiesUnderAndOverItsRingAsItWouldBeDrawnAfresh)
+{
+    // One knob through changes of each kind that its kept pictures are drawn from, on the window's background, at
+    // one and two pixels to a point; and once more with nothing changed. An empty ring leaves a translucent track.
+    struct Case
+    {
+        const char* name;
+        MeterStyle style;
+        double value;
+        float level;
+        std::function<void (KnobWithMeter&)> change;
+    };
+
+    const auto none = [] (KnobWithMeter&) {};
+
+    for (const auto& c :
+         { Case { "THRESH", MeterStyle::threshold, -12.0, 0.3f, none },
+           Case { "THRESH", MeterStyle::threshold, -12.0, 0.0f, none },
+           Case { "THRESH", MeterStyle::threshold, 6.0, 0.8f, none },
+           Case { "HYST", MeterStyle::hysteresis, 3.0, 0.4f, none },
+           Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setTextValueSuffix (" dB"); } },
+           Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f,
+                  [] (KnobWithMeter& k)
+                  {
+                      k.previewActive = true;
+                      k.previewColour = juce::Colours::lime;
+                  } },
+           Case { "OUTPUT", MeterStyle::output, -6.0, 0.0f,
+                  [] (KnobWithMeter& k)
+                  {
+                      k.showPreviewTick = true;
+                      k.setPreviewValue (18.0);
+                  } },
+           Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setShowPreviewValue (true); } },
+           Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setSize (120, 90); } },
+           Case { "DETECT", MeterStyle::detection, 3.0, 0.5f, none } })
+    {
+        knob.setName (c.name);
+        knob.meterStyle = c.style;
+        knob.setValue (c.value);
+        knob.setMeterValue (c.level);
+        c.change (knob);
+
+        for (const auto scale : { 1, 2 })
+        {
+            SCOPED_TRACE (juce::String (c.name) + " at " + juce::String (c.value) + ", level " + juce::String (c.level)
+                          + ", scale " + juce::String (scale));
+            const auto onBackground = [&] (auto&& draw)
+            {
+                juce::Image picture (juce::Image::RGB, knob.getWidth() * scale, knob.getHeight() * scale, false);
+                picture.clear (picture.getBounds(), juce::Colour (0xff303234));
+                juce::Graphics g (picture);
+                g.addTransform (juce::AffineTransform::scale ((float) scale));
+                draw (g);
+                return picture;
+            };
+
+            const auto afresh = onBackground (
+                [&] (juce::Graphics& g) {
+                    CustomKnobLookAndFeel().drawKnobWithPreview (g, knob, knob, knob.getMeterValue(), knob.meterStyle);
+                });
+
+            for (int paint = 0; paint < 2; ++paint)
+                EXPECT_TRUE (looksLike (
+                    onBackground ([&] (juce::Graphics& g) { knob.paintEntireComponent (g, false); }), afresh))
+                    << "paint " << paint;
+        }
+    }
 }
 
 TEST (KnobTexts, ShowSignUnitAndDetectionMode)

@@ -40,9 +40,26 @@ void CustomKnobLookAndFeel::drawKnobWithPreview (juce::Graphics& g, const juce::
                                                  const KnobPreview& preview, float meterValue,
                                                  MeterStyle meterStyle) const
 {
+    drawUnderRing (g, knob);
+    drawMeterRing (g, knob, meterValue, meterStyle);
+    drawOverRing (g, knob, preview, meterStyle);
+}
+
+void CustomKnobLookAndFeel::drawUnderRing (juce::Graphics& g, const juce::Slider& knob) const
+{
+    KnobPainter (g, knob).drawBody (valueColour, cutColour);
+}
+
+void CustomKnobLookAndFeel::drawMeterRing (juce::Graphics& g, const juce::Slider& knob, float meterValue,
+                                           MeterStyle meterStyle) const
+{
+    KnobPainter (g, knob).drawMeterRing (meterValue, meterStyle);
+}
+
+void CustomKnobLookAndFeel::drawOverRing (juce::Graphics& g, const juce::Slider& knob, const KnobPreview& preview,
+                                          MeterStyle meterStyle) const
+{
     KnobPainter painter (g, knob);
-    painter.drawBody (valueColour, cutColour);
-    painter.drawMeterRing (meterValue, meterStyle);
     painter.drawPointer();
     painter.drawPointerHighlight();
 

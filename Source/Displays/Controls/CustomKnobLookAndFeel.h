@@ -16,9 +16,16 @@ public:
     /** A knob without a meter ring. */
     void drawKnob (juce::Graphics& g, const juce::Slider& knob, const KnobPreview& preview) const;
 
-    /** A knob with a meter ring, filled to a value of 0 to 1. */
+    /** A knob with a meter ring, filled to a value of 0 to 1: what lies under the ring, the ring, and what lies over
+        it.
+    */
     void drawKnobWithPreview (juce::Graphics& g, const juce::Slider& knob, const KnobPreview& preview, float meterValue,
                               MeterStyle meterStyle) const;
+
+    void drawUnderRing (juce::Graphics& g, const juce::Slider& knob) const;
+    void drawMeterRing (juce::Graphics& g, const juce::Slider& knob, float meterValue, MeterStyle meterStyle) const;
+    void drawOverRing (juce::Graphics& g, const juce::Slider& knob, const KnobPreview& preview,
+                       MeterStyle meterStyle) const;
 };
 
 } // namespace fendracor

@@ -20,6 +20,8 @@ enum class MeterStyle
 /** Where a preset that is being previewed would put a knob. Repaint the knob after a change. */
 struct KnobPreview
 {
+    bool operator== (const KnobPreview&) const = default;
+
     bool previewActive = false; ///< Draws a bar beside the knob, unless previewColour is transparent black
     juce::Colour previewColour;
 

@@ -1,6 +1,7 @@
 #include "Displays/Controls/KnobWithMeter.h"
 
 #include "Displays/Controls/KnobPainter.h"
+#include "Displays/Controls/KnobTexts.h"
 
 namespace fendracor
 {
@@ -61,9 +62,66 @@ void KnobWithMeter::paint (juce::Graphics& g)
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
 
     if (meterStyle == MeterStyle::none)
+    {
         knobLookAndFeel.drawKnob (g, *this, *this);
-    else
+        return;
+    }
+
+    // Kept pictures would be resampled between whole pixels.
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+
+    if (! juce::exactlyEqual (scale, std::round (scale)) || scale < 1.0f)
+    {
         knobLookAndFeel.drawKnobWithPreview (g, *this, *this, meterValue, meterStyle);
+        return;
+    }
+
+    keepLayers ((int) scale);
+
+    // A picture is drawn at the opacity of the colour in force, which the ring leaves translucent.
+    const auto toPoints = juce::AffineTransform::scale (1.0f / scale);
+    g.setOpacity (1.0f);
+    g.drawImageTransformed (underRing, toPoints);
+    knobLookAndFeel.drawMeterRing (g, *this, meterValue, meterStyle);
+    g.setOpacity (1.0f);
+    g.drawImageTransformed (overRing, toPoints);
+}
+
+KnobWithMeter::LayerKey KnobWithMeter::getLayerKey (int scale) const
+{
+    return { .width = getWidth(),
+             .height = getHeight(),
+             .scale = scale,
+             .value = getValue(),
+             .minimum = getMinimum(),
+             .maximum = getMaximum(),
+             .name = getName(),
+             .valueText = knobValueText (*this, meterStyle, *this),
+             .unitText = knobUnitText (*this, meterStyle),
+             .style = meterStyle,
+             .preview = *this };
+}
+
+void KnobWithMeter::keepLayers (int scale)
+{
+    auto key = getLayerKey (scale);
+
+    if (keptLayerKey == key)
+        return;
+
+    const auto draw = [&] (juce::Image& layer, auto&& drawLayer)
+    {
+        layer =
+            juce::Image (juce::Image::ARGB, getWidth() * scale, getHeight() * scale, true, juce::SoftwareImageType());
+        juce::Graphics g (layer);
+        g.addTransform (juce::AffineTransform::scale ((float) scale));
+        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+        drawLayer (g);
+    };
+
+    draw (underRing, [&] (juce::Graphics& g) { knobLookAndFeel.drawUnderRing (g, *this); });
+    draw (overRing, [&] (juce::Graphics& g) { knobLookAndFeel.drawOverRing (g, *this, *this, meterStyle); });
+    keptLayerKey = std::move (key);
 }
 
 void KnobWithMeter::mouseDown (const juce::MouseEvent& event)

@@ -39,8 +39,27 @@ public:
     void resized() override {}
 
 private:
+    /** Everything that what lies under the ring and over it is drawn from. */
+    struct LayerKey
+    {
+        bool operator== (const LayerKey&) const = default;
+
+        int width, height, scale;
+        double value, minimum, maximum;
+        juce::String name, valueText, unitText;
+        MeterStyle style;
+        KnobPreview preview;
+    };
+
+    LayerKey getLayerKey (int scale) const;
+    void keepLayers (int scale);
     void setUpValueEditor();
     void applyTextValue();
+
+    // The ring moves many times a second, and what lies under it and over it changes only with the value, the
+    // preview or the size: so those are kept as pictures.
+    std::optional<LayerKey> keptLayerKey;
+    juce::Image underRing, overRing;
 
     float meterValue = 0.0f;
     CustomKnobLookAndFeel knobLookAndFeel;
