@@ -2,13 +2,16 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <optional>
+
 namespace fendracor
 {
 
 /** JUCE's software renderer, for the picture that a window's peer paints into, with one copy made faster: an opaque
     (RGB) image drawn at a whole-pixel position onto a 32-bit (ARGB) picture, at full opacity, within a clip of
     rectangles, is copied row by row, where JUCE converts and blends it pixel by pixel. The pixels that result are
-    the very ones that JUCE's own drawing gives; every other drawing is JUCE's. The thread that paints the window.
+    the very ones that JUCE's own drawing gives; every other drawing is JUCE's. A display that writes every pixel of
+    its own can also be lent the part of the picture under it. The thread that paints the window.
 */
 class WindowGraphicsContext final : public juce::LowLevelGraphicsSoftwareRenderer
 {
@@ -19,6 +22,11 @@ public:
 
     /** Copies the image row by row if it can be, and says whether it was; if not, nothing has been drawn. */
     bool tryCopyingOpaqueImage (const juce::Image& image, const juce::AffineTransform& transform);
+
+    /** The part of the picture that an area in the coordinates in force covers, if they only move it by whole pixels
+        and the clip holds all of it. What is drawn into that image lands straight in the picture, clip or not.
+    */
+    std::optional<juce::Image> getPictureUnder (juce::Rectangle<int> area);
 };
 
 } // namespace fendracor

@@ -100,14 +100,27 @@ TEST_P (EditorWindow, LooksAsJucePaintsItInEachPanel)
 
         auto& top = *editor->getTopLevelComponent();
         ASSERT_TRUE (looksAreOurs (top));
-        const auto juces = paintedThrough (
-            [] (juce::Image& picture) { return std::make_unique<juce::LowLevelGraphicsSoftwareRenderer> (picture); });
-        const auto ours =
-            paintedThrough ([&] (juce::Image& picture)
-                            { return top.getLookAndFeel().createGraphicsContext (picture, {}, picture.getBounds()); });
+        const auto juces = [&]
+        {
+            return paintedThrough ([] (juce::Image& picture)
+                                   { return std::make_unique<juce::LowLevelGraphicsSoftwareRenderer> (picture); });
+        };
+        const auto ours = [&]
+        {
+            return paintedThrough (
+                [&] (juce::Image& picture)
+                { return top.getLookAndFeel().createGraphicsContext (picture, {}, picture.getBounds()); });
+        };
+        const auto layout = panelButton != nullptr ? panelButton->getButtonText() : juce::String ("full layout");
 
-        EXPECT_EQ (compare (ours, juces).largestDifference, 0)
-            << (panelButton != nullptr ? panelButton->getButtonText() : juce::String ("full layout"));
+        // Ours copies the waveform's kept picture after JUCE's; with something new, ours draws the waveform
+        // straight into the window's picture, and JUCE's draws the kept one again.
+        const auto juceFirst = juces();
+        EXPECT_EQ (compare (ours(), juceFirst).largestDifference, 0) << layout;
+
+        editor->waveform->markDirty();
+        const auto oursFirst = ours();
+        EXPECT_EQ (compare (oursFirst, juces()).largestDifference, 0) << layout << ", drawn straight into the window's";
     }
 }
 

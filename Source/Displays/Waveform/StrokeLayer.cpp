@@ -9,7 +9,7 @@ void StrokeLayer::paint (juce::Image& picture, float pixelsPerPoint, const juce:
     if (picture.isNull())
         return;
 
-    jassert (picture.getFormat() == juce::Image::RGB);
+    jassert (picture.getFormat() == juce::Image::RGB || picture.getFormat() == juce::Image::ARGB);
 
     if (layer.getBounds() != picture.getBounds() || ! juce::exactlyEqual (pixelsPerPoint, layerScale)
         || line != layerLine || ! std::ranges::equal (strokes, layerStrokes))
@@ -69,14 +69,24 @@ void StrokeLayer::layOver (juce::Image& picture) const
     const juce::Image::BitmapData to (picture, juce::Image::BitmapData::readWrite);
 
     // As drawing the layer as an image would blend it, but without visiting the pixels it leaves clear.
-    for (const auto& [row, first, end] : runs)
+    const auto blendRuns = [&] (auto* pixelType)
     {
-        const auto* source = reinterpret_cast<const juce::PixelARGB*> (from.getPixelPointer (first, row));
-        auto* destination = reinterpret_cast<juce::PixelRGB*> (to.getPixelPointer (first, row));
+        using Pixel = std::remove_pointer_t<decltype (pixelType)>;
 
-        for (auto x = first; x < end; ++x)
-            (destination++)->blend (*source++);
-    }
+        for (const auto& [row, first, end] : runs)
+        {
+            const auto* source = reinterpret_cast<const juce::PixelARGB*> (from.getPixelPointer (first, row));
+            auto* destination = reinterpret_cast<Pixel*> (to.getPixelPointer (first, row));
+
+            for (auto x = first; x < end; ++x)
+                (destination++)->blend (*source++);
+        }
+    };
+
+    if (to.pixelFormat == juce::Image::RGB)
+        blendRuns ((juce::PixelRGB*) nullptr);
+    else
+        blendRuns ((juce::PixelARGB*) nullptr);
 }
 
 } // namespace fendracor

@@ -23,8 +23,8 @@ struct Stroke
 class StrokeLayer
 {
 public:
-    /** Lays the strokes, one over the other, along the line over an opaque picture that has that many pixels to a
-        point of the line.
+    /** Lays the strokes, one over the other, along the line over an opaque picture, or one of 32 bits that is
+        opaque, which has that many pixels to a point of the line.
     */
     void paint (juce::Image& picture, float pixelsPerPoint, const juce::Path& line, std::span<const Stroke> strokes);
 

@@ -2,6 +2,8 @@
 
 #include "Displays/Waveform/ScannedShapes.h"
 
+#include "Displays/OpaqueRows.h"
+
 namespace fendracor
 {
 
@@ -139,7 +141,7 @@ TraceRenderer::~TraceRenderer() = default;
 void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                            const Backdrop& backdrop)
 {
-    jassert (picture.getFormat() == juce::Image::RGB);
+    jassert (picture.getFormat() == juce::Image::RGB || picture.getFormat() == juce::Image::ARGB);
 
     if (picture.isNull())
         return;
@@ -210,17 +212,26 @@ void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
         colourChangesByRow[(std::size_t) nextOfRow[(std::size_t) change.row]++] = change;
 
     row.assign ((std::size_t) bitmap.width, Cover().overBlack());
+    const auto isOpaque = bitmap.pixelFormat == juce::Image::RGB;
 
     for (int y = 0; y < bitmap.height; ++y)
     {
         for (auto i = colourChangesBeforeRow[(std::size_t) y]; i < colourChangesBeforeRow[(std::size_t) y + 1]; ++i)
             row[(std::size_t) colourChangesByRow[(std::size_t) i].column] = colourChangesByRow[(std::size_t) i].colour;
 
-        std::copy (row.begin(), row.end(), reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y)));
+        if (isOpaque)
+            std::copy (row.begin(), row.end(), reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y)));
+        else
+            copyOpaqueRow (bitmap.getLinePointer (y), reinterpret_cast<const juce::uint8*> (row.data()), bitmap.width);
     }
 
-    for (const auto& pixel : markedPixels)
-        *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (pixel.column, pixel.row)) = pixel.colour;
+    for (const auto& [y, x, colour] : markedPixels)
+    {
+        if (isOpaque)
+            *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y)) = colour;
+        else
+            reinterpret_cast<juce::PixelARGB*> (bitmap.getPixelPointer (x, y))->set (colour);
+    }
 }
 
 } // namespace fendracor

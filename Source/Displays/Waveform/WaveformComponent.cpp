@@ -4,6 +4,7 @@
 #include "Displays/Waveform/LevelScale.h"
 #include "Displays/Waveform/Markings.h"
 #include "Displays/Waveform/SignalTraces.h"
+#include "Displays/WindowGraphicsContext.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/GlobalSettings.h"
 #include "Support/Guard.h"
@@ -235,16 +236,30 @@ void WaveformComponent::paint (juce::Graphics& g)
                                        juce::roundToInt (scene.height * pixelsPerPoint));
 
     // Something may have changed that the timer has not yet seen.
-    const auto isStale = std::exchange (pictureIsStale, false) || needsRepaint;
+    const auto isNew = std::exchange (pictureIsStale, false) || needsRepaint || scene != pictureScene;
 
-    if (isStale || scene != pictureScene || picture.getBounds() != pixels)
+    // Where the window's own picture lies open beneath, a new picture is drawn straight into it, which saves writing
+    // it here and copying it there; the kept one is then drawn again only if a paint with nothing new asks for it.
+    if (isNew)
+        if (auto* window = dynamic_cast<WindowGraphicsContext*> (&g.getInternalContext()))
+            if (auto beneath = window->getPictureUnder (getLocalBounds()))
+            {
+                pictureScene = scene;
+                keptPictureIsCurrent = false;
+                drawPicture (*beneath, scene, 1.0f);
+                ++numPicturesDrawn;
+                return;
+            }
+
+    if (isNew || ! keptPictureIsCurrent || picture.getBounds() != pixels)
     {
         if (picture.getBounds() != pixels)
             picture =
                 juce::Image (juce::Image::RGB, pixels.getWidth(), pixels.getHeight(), false, juce::SoftwareImageType());
 
         pictureScene = scene;
-        drawPicture (scene, pixelsPerPoint);
+        keptPictureIsCurrent = true;
+        drawPicture (picture, scene, pixelsPerPoint);
         ++numPicturesDrawn;
     }
 
@@ -252,17 +267,18 @@ void WaveformComponent::paint (juce::Graphics& g)
     g.drawImage (picture, { scene.width, scene.height });
 }
 
-void WaveformComponent::drawPicture (const WaveformScene& scene, float pixelsPerPoint)
+void WaveformComponent::drawPicture (juce::Image& target, const WaveformScene& scene, float pixelsPerPoint)
 {
-    juce::Graphics g (picture);
+    juce::Graphics g (target);
     g.addTransform (juce::AffineTransform::scale (pixelsPerPoint));
 
     // The traces lay down every pixel, so the picture is cleared only when drawing fails.
-    if (! guarded (silently(), [&] { paintScene (g, scene, pixelsPerPoint); }))
+    if (! guarded (silently(), [&] { paintScene (g, target, scene, pixelsPerPoint); }))
         g.fillAll (juce::Colours::black);
 }
 
-void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scene, float pixelsPerPoint)
+void WaveformComponent::paintScene (juce::Graphics& g, juce::Image& target, const WaveformScene& scene,
+                                    float pixelsPerPoint)
 {
     pictureSamples.readFrom (history, scene);
     const auto& samples = pictureSamples;
@@ -273,8 +289,8 @@ void WaveformComponent::paintScene (juce::Graphics& g, const WaveformScene& scen
     if (auto area = faderTrace.getArea())
         shapes.push_back (std::move (*area));
 
-    traceRenderer.paint (picture, shapes, pixelsPerPoint, levelScale.getBackdrop (scene, pixelsPerPoint));
-    faderTrace.paintGlow (picture, pixelsPerPoint, focusGlow);
+    traceRenderer.paint (target, shapes, pixelsPerPoint, levelScale.getBackdrop (scene, pixelsPerPoint));
+    faderTrace.paintGlow (target, pixelsPerPoint, focusGlow);
     faderTrace.paint (g);
     paintMarkings (g, scene);
 

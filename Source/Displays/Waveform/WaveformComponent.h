@@ -51,7 +51,7 @@ public:
 
     const TraceHistory& getHistory() const { return history; }
 
-    /** A paint that finds nothing new only copies the last picture. This counts the others. */
+    /** A paint that finds nothing new only copies the last picture, once it is kept. This counts the others. */
     int getNumPicturesDrawn() const { return numPicturesDrawn; }
 
     //== WaveformFeed ==================================================================================================
@@ -86,8 +86,8 @@ private:
     void refresh();
 
     WaveformScene getScene() const;
-    void drawPicture (const WaveformScene& scene, float pixelsPerPoint);
-    void paintScene (juce::Graphics& g, const WaveformScene& scene, float pixelsPerPoint);
+    void drawPicture (juce::Image& target, const WaveformScene& scene, float pixelsPerPoint);
+    void paintScene (juce::Graphics& g, juce::Image& target, const WaveformScene& scene, float pixelsPerPoint);
     void buildControlPoints (const WaveformScene& scene, const FaderTrace& faderTrace);
 
     void scrub (int pixels);
@@ -109,6 +109,7 @@ private:
 
     /** What paint() copies: opaque, so that the copy is cheap, and drawn again only once something has changed. */
     juce::Image picture;
+    bool keptPictureIsCurrent = false; ///< Not when the last picture went straight into the window's
     LevelScale levelScale;
     WaveformSamples pictureSamples; ///< Kept only for their memory
     TraceRenderer traceRenderer;

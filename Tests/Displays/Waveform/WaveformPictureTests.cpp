@@ -1,3 +1,4 @@
+#include "Displays/WindowLookAndFeel.h"
 #include "Harness/ReferencePicture.h"
 #include "Settings/GlobalSettings.h"
 #include "WaveformRig.h"
@@ -89,9 +90,23 @@ TEST_P (WaveformPicture, IsAsItWas)
     rig.show (input, tone (180.0, 0.02f, half) + tone (180.0, 0.3f, (int) input.size() - half));
     pictureCase.afterPlaying (rig);
 
+    const auto kept = rig.picture();
     EXPECT_TRUE (matchesReference (
-        rig.picture(),
+        kept,
         referencePicturesIn ("Displays/Waveform/Pictures").getChildFile (juce::String (pictureCase.name) + ".png")));
+
+    // Painted anew by a window's peer, through its context, the picture goes straight into the window's.
+    juce::Image window (juce::Image::ARGB, kept.getWidth(), kept.getHeight(), true, juce::SoftwareImageType());
+    WindowLookAndFeel looks;
+    rig.waveform->markDirty();
+    const auto numDrawn = rig.waveform->getNumPicturesDrawn();
+    {
+        const auto context = looks.createGraphicsContext (window, {}, window.getBounds());
+        juce::Graphics g (*context);
+        rig.waveform->paintEntireComponent (g, true);
+    }
+    EXPECT_EQ (rig.waveform->getNumPicturesDrawn(), numDrawn + 1);
+    EXPECT_EQ (compare (window, kept).largestDifference, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryKind, WaveformPicture, testing::ValuesIn (pictureCases),

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace fendracor
+{
+
+/** Copies a row of opaque (RGB) pixels into a row of 32-bit (ARGB) ones, each fully opaque: the same pixels that
+    JUCE's conversion gives, much faster. Any thread.
+*/
+void copyOpaqueRow (juce::uint8* dest, const juce::uint8* source, int width) noexcept;
+
+} // namespace fendracor
