@@ -81,8 +81,6 @@ void paintReverseCaption (juce::Graphics& g, const WaveformScene& scene)
     g.drawFittedText ("REVERSE MODE", 10, (int) scene.height - 30, 110, 20, juce::Justification::left, 1);
 }
 
-} // namespace
-
 void paintMarkings (juce::Graphics& g, const WaveformScene& scene)
 {
     paintTicks (g, scene);
@@ -91,6 +89,26 @@ void paintMarkings (juce::Graphics& g, const WaveformScene& scene)
 
     if (scene.reverse)
         paintReverseCaption (g, scene);
+}
+
+} // namespace
+
+void Markings::paint (juce::Image& picture, const WaveformScene& scene, float pixelsPerPoint)
+{
+    const Shown now { .width = scene.width,
+                      .height = scene.height,
+                      .thresholdDb = scene.gate.thresholdDb,
+                      .kneeDb = scene.gate.kneeDb,
+                      .showsThreshold = scene.layers.showThresholdMarker,
+                      .reverse = scene.reverse };
+
+    if (shown != now || ! layer.isDrawnAt (picture.getBounds(), pixelsPerPoint))
+    {
+        shown = now;
+        layer.draw (picture.getBounds(), pixelsPerPoint, [&] (juce::Graphics& g) { paintMarkings (g, scene); });
+    }
+
+    layer.layOver (picture);
 }
 
 } // namespace fendracor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Displays/Waveform/OverlayLayer.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 #include <span>
@@ -17,8 +19,7 @@ struct Stroke
 };
 
 /** Strokes that stay the same from one picture to the next while their line keeps its shape, as the focus mode's
-    glow does while the parameters rest. They are drawn once into a translucent layer, which is then laid over each
-    picture only along the runs of pixels that it covers: a small part of the picture. Message thread.
+    glow does while the parameters rest, kept as an overlay. Message thread.
 */
 class StrokeLayer
 {
@@ -29,19 +30,7 @@ public:
     void paint (juce::Image& picture, float pixelsPerPoint, const juce::Path& line, std::span<const Stroke> strokes);
 
 private:
-    void draw (juce::Rectangle<int> size, float pixelsPerPoint, const juce::Path& line,
-               std::span<const Stroke> strokes);
-    void layOver (juce::Image& picture) const;
-
-    /** A run of pixels in one row that the layer covers. */
-    struct Run
-    {
-        int row, first, end;
-    };
-
-    juce::Image layer;
-    std::vector<Run> runs;
-    float layerScale = 0.0f;
+    OverlayLayer layer;
     juce::Path layerLine;
     std::vector<Stroke> layerStrokes;
 };

@@ -2,7 +2,6 @@
 
 #include "Displays/OnScreen.h"
 #include "Displays/Waveform/LevelScale.h"
-#include "Displays/Waveform/Markings.h"
 #include "Displays/Waveform/SignalTraces.h"
 #include "Displays/WindowGraphicsContext.h"
 #include "Processor/PluginProcessor.h"
@@ -292,7 +291,7 @@ void WaveformComponent::paintScene (juce::Graphics& g, juce::Image& target, cons
     traceRenderer.paint (target, shapes, pixelsPerPoint, levelScale.getBackdrop (scene, pixelsPerPoint));
     faderTrace.paintGlow (target, pixelsPerPoint, focusGlow);
     faderTrace.paint (g);
-    paintMarkings (g, scene);
+    markings.paint (target, scene, pixelsPerPoint);
 
     if (scene.focus)
     {

@@ -2,6 +2,7 @@
 
 #include "Displays/Waveform/ControlPoints.h"
 #include "Displays/Waveform/LevelScale.h"
+#include "Displays/Waveform/Markings.h"
 #include "Displays/Waveform/PointDrag.h"
 #include "Displays/Waveform/StrokeLayer.h"
 #include "Displays/Waveform/TraceHistory.h"
@@ -114,6 +115,7 @@ private:
     WaveformSamples pictureSamples; ///< Kept only for their memory
     TraceRenderer traceRenderer;
     StrokeLayer focusGlow;
+    Markings markings;
     WaveformScene pictureScene;
     bool pictureIsStale = true;
     int numPicturesDrawn = 0;

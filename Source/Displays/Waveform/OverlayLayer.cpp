@@ -1,0 +1,78 @@
+#include "Displays/Waveform/OverlayLayer.h"
+
+namespace fendracor
+{
+
+void OverlayLayer::draw (juce::Rectangle<int> size, float pixelsPerPoint,
+                         const std::function<void (juce::Graphics&)>& drawing)
+{
+    scale = pixelsPerPoint;
+    drawnSize = size;
+    juce::Image layer (juce::Image::ARGB, size.getWidth(), size.getHeight(), true, juce::SoftwareImageType());
+
+    {
+        juce::Graphics g (layer);
+        g.addTransform (juce::AffineTransform::scale (pixelsPerPoint));
+        drawing (g);
+    }
+
+    runs.clear();
+    runPixels.clear();
+    const juce::Image::BitmapData bitmap (layer, juce::Image::BitmapData::readOnly);
+
+    for (int y = 0; y < bitmap.height; ++y)
+    {
+        const auto* pixels = reinterpret_cast<const juce::PixelARGB*> (bitmap.getLinePointer (y));
+        const auto isClear = [&] (int x) { return pixels[x].getAlpha() == 0; };
+
+        for (int x = 0; x < bitmap.width;)
+        {
+            if (isClear (x))
+            {
+                ++x;
+                continue;
+            }
+
+            const auto first = x;
+
+            while (x < bitmap.width && ! isClear (x))
+                ++x;
+
+            runs.push_back ({ y, first, x });
+            runPixels.insert (runPixels.end(), pixels + first, pixels + x);
+        }
+    }
+}
+
+void OverlayLayer::layOver (juce::Image& picture) const
+{
+    jassert (picture.getFormat() == juce::Image::RGB || picture.getFormat() == juce::Image::ARGB);
+    jassert (picture.getBounds() == drawnSize);
+
+    if (picture.isNull() || picture.getBounds() != drawnSize)
+        return;
+
+    const juce::Image::BitmapData to (picture, juce::Image::BitmapData::readWrite);
+
+    // As drawing the layer as an image would blend it, but without visiting the pixels it leaves clear.
+    const auto blendRuns = [&] (auto* pixelType)
+    {
+        using Pixel = std::remove_pointer_t<decltype (pixelType)>;
+        const auto* source = runPixels.data();
+
+        for (const auto& [row, first, end] : runs)
+        {
+            auto* destination = reinterpret_cast<Pixel*> (to.getPixelPointer (first, row));
+
+            for (auto x = first; x < end; ++x)
+                (destination++)->blend (*source++);
+        }
+    };
+
+    if (to.pixelFormat == juce::Image::RGB)
+        blendRuns ((juce::PixelRGB*) nullptr);
+    else
+        blendRuns ((juce::PixelARGB*) nullptr);
+}
+
+} // namespace fendracor
