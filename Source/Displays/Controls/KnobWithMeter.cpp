@@ -67,10 +67,10 @@ void KnobWithMeter::paint (juce::Graphics& g)
         return;
     }
 
-    // Kept pictures would be resampled between whole pixels.
+    // Kept pictures would be resampled between whole pixels, and an empty knob keeps none.
     const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
 
-    if (! juce::exactlyEqual (scale, std::round (scale)) || scale < 1.0f)
+    if (! juce::exactlyEqual (scale, std::round (scale)) || scale < 1.0f || getLocalBounds().isEmpty())
     {
         knobLookAndFeel.drawKnobWithPreview (g, *this, *this, meterValue, meterStyle);
         return;
