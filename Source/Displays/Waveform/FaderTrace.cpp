@@ -63,6 +63,8 @@ FaderTrace::FaderTrace (const WaveformScene& sceneToDraw, const WaveformSamples&
     const auto ducking = scene.reverse ? std::make_optional<DuckingEnvelope> (scene, samples) : std::nullopt;
     const auto lastSample = (float) (samples.input.size() - 1);
     std::vector<float> times;
+    times.reserve (count);
+    points.reserve (count);
 
     for (std::size_t i = 0; i < count; ++i)
     {
@@ -107,7 +109,9 @@ std::optional<TraceShape> FaderTrace::getArea() const
         return {};
 
     // The line ends in the bottom right corner, and the area is closed along the bottom and the left edge.
-    auto outline = points;
+    std::vector<juce::Point<float>> outline;
+    outline.reserve (points.size() + 1);
+    outline.insert (outline.end(), points.begin(), points.end());
     outline.emplace_back (scene.width, scene.height);
     return TraceShape { std::move (outline), cornsilk.withAlpha (scene.traceOpacity * fillAlpha), 0.0f, 1.0f };
 }

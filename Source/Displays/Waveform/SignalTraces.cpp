@@ -21,6 +21,7 @@ enum class LastPoint
     oneStepShort
 };
 
+/** The trace's points, between the corners at the bottom that close its area; none without two levels. */
 Points plot (const WaveformScene& scene, Samples samples, LastPoint lastPoint)
 {
     const auto levels = decimate (samples, vertexCount (scene.width, scene.density));
@@ -30,17 +31,23 @@ Points plot (const WaveformScene& scene, Samples samples, LastPoint lastPoint)
 
     const auto numSteps = (float) (levels.size() - (lastPoint == LastPoint::onRightEdge ? 1 : 0));
     Points points;
+    points.reserve (levels.size() + 2);
+    points.emplace_back (0.0f, scene.height);
 
-    for (const auto level : levels)
-        points.emplace_back ((float) points.size() * scene.width / numSteps, scene.sampleToY (level));
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        points.emplace_back ((float) i * scene.width / numSteps, scene.sampleToY (levels[i]));
 
+    points.emplace_back (scene.width, scene.height);
     return points;
 }
 
-/** Keeps the output under the gate's envelope, or over it in reverse. */
+/** Keeps the output under the gate's envelope, or over it in reverse; the corners stay where they are. */
 Points boundByEnvelope (const WaveformScene& scene, Points points)
 {
-    for (auto& point : points)
+    if (points.size() < 2)
+        return points;
+
+    for (auto& point : std::span (points).subspan (1, points.size() - 2))
     {
         const auto bound = scene.levelToY (getFocusEnvelopeDb (scene, point.x / scene.width * scene.timeWindowMs));
         point.y = scene.reverse ? std::min (point.y, bound) : std::max (point.y, bound);
@@ -62,12 +69,8 @@ std::vector<TraceShape> makeSignalTraces (const WaveformScene& scene, const Wave
 
     const auto add = [&] (Points points, juce::Colour colour, float thickness)
     {
-        if (points.empty())
-            return;
-
-        points.insert (points.begin(), { 0.0f, scene.height });
-        points.emplace_back (scene.width, scene.height);
-        shapes.push_back ({ std::move (points), colour, thickness });
+        if (! points.empty())
+            shapes.push_back ({ std::move (points), colour, thickness });
     };
 
     if (scene.layers.showInputTrace)
