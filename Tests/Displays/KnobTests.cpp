@@ -173,8 +173,9 @@ TEST_F (KnobDrawing, APreviewShowsATickAndABar)
 
 TEST_F (KnobDrawing, KeepsWhatLiesUnderAndOverItsRingAsItWouldBeDrawnAfresh)
 {
-    // One knob through changes of each kind that its kept pictures are drawn from, on the window's background, at
-    // one and two pixels to a point; and once more with nothing changed. An empty ring leaves a translucent track.
+    // One knob through changes of each kind that its kept pictures are drawn from, one at a time, on the window's
+    // background, at one and two pixels to a point; and once more with nothing changed. An empty ring leaves a
+    // translucent track.
     struct Case
     {
         const char* name;
@@ -186,36 +187,45 @@ TEST_F (KnobDrawing, KeepsWhatLiesUnderAndOverItsRingAsItWouldBeDrawnAfresh)
 
     const auto none = [] (KnobWithMeter&) {};
 
-    for (const auto& c :
-         { Case { "THRESH", MeterStyle::threshold, -12.0, 0.3f, none },
-           Case { "THRESH", MeterStyle::threshold, -12.0, 0.0f, none },
-           Case { "THRESH", MeterStyle::threshold, 6.0, 0.8f, none },
-           Case { "HYST", MeterStyle::hysteresis, 3.0, 0.4f, none },
-           Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setTextValueSuffix (" dB"); } },
-           Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f,
-                  [] (KnobWithMeter& k)
-                  {
-                      k.previewActive = true;
-                      k.previewColour = juce::Colours::lime;
-                  } },
-           Case { "OUTPUT", MeterStyle::output, -6.0, 0.0f,
-                  [] (KnobWithMeter& k)
-                  {
-                      k.showPreviewTick = true;
-                      k.setPreviewValue (18.0);
-                  } },
-           Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setShowPreviewValue (true); } },
-           Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setSize (120, 90); } },
-           Case { "DETECT", MeterStyle::detection, 3.0, 0.5f, none } })
-    {
-        knob.setName (c.name);
-        knob.meterStyle = c.style;
-        knob.setValue (c.value);
-        knob.setMeterValue (c.level);
-        c.change (knob);
+    const std::vector<Case> cases {
+        Case { "THRESH", MeterStyle::threshold, -12.0, 0.3f, none },
+        Case { "THRESH", MeterStyle::threshold, -12.0, 0.0f, none },
+        Case { "THRESH", MeterStyle::threshold, 6.0, 0.8f, none },
+        Case { "HYST", MeterStyle::hysteresis, 3.0, 0.4f, none },
+        Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setTextValueSuffix (" dB"); } },
+        Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setTextValueSuffix (" %"); } },
+        Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f,
+               [] (KnobWithMeter& k)
+               {
+                   k.previewActive = true;
+                   k.previewColour = juce::Colours::lime;
+               } },
+        Case { "OUTPUT", MeterStyle::output, -6.0, 0.0f,
+               [] (KnobWithMeter& k)
+               {
+                   k.showPreviewTick = true;
+                   k.setPreviewValue (18.0);
+               } },
+        Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setShowPreviewValue (true); } },
+        Case { "OUTPUT", MeterStyle::output, -6.0, 0.9f, [] (KnobWithMeter& k) { k.setSize (120, 90); } },
+        Case { "DETECT", MeterStyle::detection, 3.0, 0.5f, none }
+    };
 
-        for (const auto scale : { 1, 2 })
+    for (const auto scale : { 1, 2 })
+    {
+        knob.setSize (200, 200);
+        knob.setTextValueSuffix ({});
+        knob.previewActive = knob.showPreviewTick = false;
+        knob.setShowPreviewValue (false);
+
+        for (const auto& c : cases)
         {
+            knob.setName (c.name);
+            knob.meterStyle = c.style;
+            knob.setValue (c.value);
+            knob.setMeterValue (c.level);
+            c.change (knob);
+
             SCOPED_TRACE (juce::String (c.name) + " at " + juce::String (c.value) + ", level " + juce::String (c.level)
                           + ", scale " + juce::String (scale));
             const auto onBackground = [&] (auto&& draw)
