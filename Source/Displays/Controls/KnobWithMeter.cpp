@@ -1,7 +1,6 @@
 #include "Displays/Controls/KnobWithMeter.h"
 
 #include "Displays/Controls/KnobPainter.h"
-#include "Displays/Controls/KnobTexts.h"
 
 namespace fendracor
 {
@@ -96,8 +95,7 @@ KnobWithMeter::LayerKey KnobWithMeter::getLayerKey (int scale) const
              .minimum = getMinimum(),
              .maximum = getMaximum(),
              .name = getName(),
-             .valueText = knobValueText (*this, meterStyle, *this),
-             .unitText = knobUnitText (*this, meterStyle),
+             .suffix = getTextValueSuffix(),
              .style = meterStyle,
              .preview = *this };
 }

@@ -39,14 +39,14 @@ public:
     void resized() override {}
 
 private:
-    /** Everything that what lies under the ring and over it is drawn from. */
+    /** Everything that what lies under the ring and over it, texts among it, is drawn from. */
     struct LayerKey
     {
         bool operator== (const LayerKey&) const = default;
 
         int width, height, scale;
         double value, minimum, maximum;
-        juce::String name, valueText, unitText;
+        juce::String name, suffix;
         MeterStyle style;
         KnobPreview preview;
     };
