@@ -12,8 +12,6 @@ namespace
 using RectangleClip =
     juce::RenderingHelpers::ClipRegions::RectangleListRegion<juce::RenderingHelpers::SoftwareRendererSavedState>;
 
-constexpr int argbStride = 4, rgbStride = 3;
-
 /** Beyond this, JUCE's own fixed-point positions would overflow; such a drawing is left to JUCE. */
 constexpr float farthestPosition = 1 << 22;
 
@@ -65,7 +63,7 @@ bool WindowGraphicsContext::tryCopyingOpaqueImage (const juce::Image& image, con
     const juce::Image::BitmapData source (image, juce::Image::BitmapData::readOnly);
     juce::Image::BitmapData dest (state.image, juce::Image::BitmapData::readWrite);
 
-    if (source.pixelStride != rgbStride || dest.pixelStride != argbStride)
+    if (source.pixelStride != (int) sizeof (juce::PixelRGB) || dest.pixelStride != (int) sizeof (juce::PixelARGB))
         return false;
 
     for (const auto& rectangle : clip->clip)

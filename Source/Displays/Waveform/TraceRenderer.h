@@ -48,11 +48,11 @@ private:
     std::vector<Mark> marks;
 };
 
-/** Fills and outlines traces on a picture, opaque or of 32 bits, which is left opaque. Audio makes a line of thousands
-   of tall zigzags, which takes several frames to stroke as a juce::Path. But such a line crosses each column of pixels
-   in one piece, so down a column each shape is clear, then solid, then filled, with a few rows of soft edges in
-   between. Each column is split into stretches of rows that look alike, and the picture is then written row by row, in
-   one piece, from where its columns change colour. Message thread.
+/** Fills and outlines traces on a picture, opaque or of 32 bits, which is left opaque. Audio makes a line of
+    thousands of tall zigzags, which takes several frames to stroke as a juce::Path. But such a line crosses each
+    column of pixels in one piece, so down a column each shape is clear, then solid, then filled, with a few rows of
+    soft edges in between. Each column is split into stretches of rows that look alike, and the picture is then
+    written row by row, in one piece, from where its columns change colour. Message thread.
 */
 class TraceRenderer
 {

@@ -245,7 +245,7 @@ void WaveformComponent::paint (juce::Graphics& g)
             {
                 pictureScene = scene;
                 keptPictureIsCurrent = false;
-                drawPicture (*beneath, scene, 1.0f);
+                drawPicture (*beneath, scene, pixelsPerPoint);
                 ++numPicturesDrawn;
                 return;
             }
