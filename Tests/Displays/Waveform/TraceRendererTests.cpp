@@ -1,9 +1,10 @@
+#include "Displays/Waveform/CrossSections.h"
 #include "Displays/Waveform/ScannedShapes.h"
 #include "Harness/ReferencePicture.h"
 
 // The renderer works a column out in stretches and writes the picture by rows. Asking every shape about every
 // pixel gives the same picture slowly: these tests hold the two to the very same pixels, and the vector steps of
-// laying a shape over to the plain ones.
+// laying a shape over to the plain ones. A stroke's edges are held to those of adding it one segment at a time.
 
 namespace fendracor
 {
@@ -102,6 +103,50 @@ TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfOverManyPictures)
         ASSERT_EQ (compare (actual, expected).largestDifference, 0)
             << "picture " << picture << ": " << shapes.size() << " shapes, " << pixels.toString() << " at scale "
             << scale;
+    }
+}
+
+TEST (CrossSections, FindsTheEdgesOfALineAsSegmentBySegmentDoes)
+{
+    juce::Random random (11);
+
+    // Lines of every slope, from level to upright both ways, with steps of every width down to none, at the pen
+    // sizes and scales that the traces have, and reaching beyond either side of the picture.
+    for (int trial = 0; trial < 300; ++trial)
+    {
+        const auto width = 1 + random.nextInt (400);
+        const auto scale = std::array { 1.0f, 1.25f, 1.5f, 2.0f }[(std::size_t) random.nextInt (4)];
+        const auto radius = std::array { 0.75f, 1.0f, 1.5f, 3.0f }[(std::size_t) random.nextInt (4)] * scale;
+        const auto greatestStep = std::array { 0.0f, 0.3f, 2.0f, 40.0f }[(std::size_t) random.nextInt (4)];
+        const auto greatestRise = std::array { 0.0f, 1.0f, 50.0f, 500.0f }[(std::size_t) random.nextInt (4)];
+
+        std::vector<juce::Point<float>> points;
+        auto point = juce::Point (-10.0f * random.nextFloat(), 100.0f * random.nextFloat());
+
+        for (auto i = random.nextInt (300); --i >= 0 && point.x * scale < (float) width + 10.0f;)
+        {
+            points.push_back (point);
+            point += { greatestStep * random.nextFloat(), greatestRise * (2.0f * random.nextFloat() - 1.0f) };
+        }
+
+        CrossSections columnByColumn ((std::size_t) width), segmentBySegment ((std::size_t) width);
+        columnByColumn.addLine (points, scale, radius);
+
+        for (std::size_t i = 1; i < points.size(); ++i)
+            segmentBySegment.addSegment (points[i - 1] * scale, points[i] * scale, radius);
+
+        for (std::size_t line = 0; line < CrossSections::offsets.size(); ++line)
+        {
+            const auto& actual = columnByColumn.lines[line];
+            const auto& expected = segmentBySegment.lines[line];
+
+            for (std::size_t x = 0; x < (std::size_t) width; ++x)
+            {
+                ASSERT_EQ (actual.top[x], expected.top[x]) << "trial " << trial << ", line " << line << ", x " << x;
+                ASSERT_EQ (actual.bottom[x], expected.bottom[x])
+                    << "trial " << trial << ", line " << line << ", x " << x;
+            }
+        }
     }
 }
 

@@ -1,0 +1,195 @@
+#include "Displays/Waveform/CrossSections.h"
+
+#if JUCE_INTEL
+#include <emmintrin.h>
+#endif
+
+namespace fendracor
+{
+namespace
+{
+
+/** How a segment's pen moves, as both ways of adding it work it out. */
+struct Course
+{
+    Course (juce::Point<float> from, juce::Point<float> to, float radius)
+        : run (std::max (to.x - from.x, narrowest)),
+          slope ((to.y - from.y) / run),
+          lean (radius * slope / std::sqrt (1.0f + slope * slope))
+    {
+    }
+
+    static constexpr float narrowest = 0.001f;
+
+    float run, slope;
+    float lean; ///< The pen reaches furthest up or down a line from this far beside it.
+};
+
+/** The columns whose line at that offset the pen may reach on its way between the points. */
+juce::Range<int> columnsReached (juce::Point<float> from, juce::Point<float> to, float radius, float offset, int width)
+{
+    return { std::max (0, (int) std::ceil (from.x - radius - offset)),
+             std::min (width, (int) std::ceil (to.x + radius - offset)) };
+}
+
+} // namespace
+
+CrossSections::CrossSections (std::size_t width)
+{
+    for (auto& line : lines)
+        line = { std::vector<float> (width, std::numeric_limits<float>::max()), std::vector<float> (width, 0.0f) };
+}
+
+void CrossSections::addLine (std::span<const juce::Point<float>> points, float scale, float radius)
+{
+#if JUCE_INTEL
+    if (std::ranges::is_sorted (points, {}, &juce::Point<float>::x))
+    {
+        addColumnByColumn (points, scale, radius);
+        return;
+    }
+#endif
+
+    for (std::size_t i = 1; i < points.size(); ++i)
+        addSegment (points[i - 1] * scale, points[i] * scale, radius);
+}
+
+void CrossSections::addSegment (juce::Point<float> from, juce::Point<float> to, float radius)
+{
+    const Course course (from, to, radius);
+    const auto width = (int) lines[0].top.size();
+
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+    {
+        auto& [top, bottom] = lines[i];
+        const auto columns = columnsReached (from, to, radius, offsets[i], width);
+
+        for (auto column = columns.getStart(); column < columns.getEnd(); ++column)
+        {
+            const auto x = (float) column + offsets[i] - from.x;
+
+            const auto edge = [&] (float direction)
+            {
+                const auto pen = std::clamp (x + direction * course.lean, 0.0f, course.run);
+                const auto reach = std::sqrt (std::max (0.0f, juce::square (radius) - juce::square (x - pen)));
+                return from.y + course.slope * pen + direction * reach;
+            };
+
+            const auto index = (std::size_t) column;
+            top[index] = std::min (top[index], edge (-1.0f));
+            bottom[index] = std::max (bottom[index], edge (1.0f));
+        }
+    }
+}
+
+#if JUCE_INTEL
+/** A trace's segments are short, so each reaches only a few columns and each column is reached by several. Adding
+    them one at a time spends most of its work going in and out of loops of two or three columns. Instead each
+    column takes its four edges (the top and the bottom on each line) in the four lanes of a vector, from each
+    segment that reaches it, in the very steps of addSegment(). The tops are kept negated, so that every lane keeps
+    its largest value.
+*/
+void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> points, float scale, float radius)
+{
+    static_assert (offsets.size() == 2 && offsets[0] < offsets[1]);
+
+    struct Segment
+    {
+        __m128 fromX, fromY, slope, run, shift;
+        __m128i first, end;         ///< Of the columns that each lane's line may reach
+        int firstColumn, endColumn; ///< Of those on either line
+    };
+
+    const auto width = (int) lines[0].top.size();
+    const auto directions = _mm_setr_ps (-1.0f, 1.0f, -1.0f, 1.0f);
+    const auto offsetOfBound = _mm_setr_ps (offsets[0], offsets[1], offsets[0], offsets[1]);
+    const auto infinity = std::numeric_limits<float>::infinity();
+    const auto lowestBound = _mm_setr_ps (0.0f, 0.0f, -infinity, -infinity);
+    const auto highestBound = _mm_setr_ps (infinity, infinity, (float) width, (float) width);
+    std::vector<Segment> segments;
+    segments.reserve (points.size());
+
+    for (std::size_t i = 1; i < points.size(); ++i)
+    {
+        const auto from = points[i - 1] * scale, to = points[i] * scale;
+        const Course course (from, to, radius);
+
+        // The columns reached on each line, as columnsReached() gives them, four at once: the bounds are kept to
+        // the picture before they are rounded up, which gives the same whole numbers.
+        const auto bounds = _mm_min_ps (
+            _mm_max_ps (_mm_sub_ps (_mm_setr_ps (from.x - radius, from.x - radius, to.x + radius, to.x + radius),
+                                    offsetOfBound),
+                        lowestBound),
+            highestBound);
+        const auto truncated = _mm_cvttps_epi32 (bounds);
+        const auto roundedUp = _mm_castps_si128 (_mm_cmplt_ps (_mm_cvtepi32_ps (truncated), bounds));
+        const auto columns = _mm_sub_epi32 (truncated, roundedUp);
+
+        // The second line begins and ends no later than the first.
+        segments.push_back (
+            { _mm_set1_ps (from.x), _mm_set1_ps (from.y), _mm_set1_ps (course.slope), _mm_set1_ps (course.run),
+              _mm_mul_ps (directions, _mm_set1_ps (course.lean)), _mm_shuffle_epi32 (columns, _MM_SHUFFLE (1, 1, 0, 0)),
+              _mm_shuffle_epi32 (columns, _MM_SHUFFLE (3, 3, 2, 2)), _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 1)),
+              _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 2)) });
+    }
+
+    const auto offsetOfLane = _mm_setr_ps (offsets[0], offsets[0], offsets[1], offsets[1]);
+    const auto zero = _mm_setzero_ps(), none = _mm_set1_ps (-std::numeric_limits<float>::infinity());
+    const auto radiusSquared = _mm_set1_ps (juce::square (radius));
+    auto& [firstLine, secondLine] = lines;
+
+    // The segments that reach a column follow one another, and both ends of their columns only grow along a line
+    // that never turns back.
+    std::size_t begin = 0, end = 0;
+
+    for (auto column = 0; column < width; ++column)
+    {
+        while (end < segments.size() && segments[end].firstColumn <= column)
+            ++end;
+
+        while (begin < end && segments[begin].endColumn <= column)
+            ++begin;
+
+        if (begin == end)
+        {
+            if (end == segments.size())
+                break;
+
+            column = segments[end].firstColumn - 1;
+            continue;
+        }
+
+        const auto index = (std::size_t) column;
+        const auto lineX = _mm_add_ps (_mm_set1_ps ((float) column), offsetOfLane);
+        const auto columnInLanes = _mm_set1_epi32 (column);
+        auto edges = _mm_setr_ps (-firstLine.top[index], firstLine.bottom[index], -secondLine.top[index],
+                                  secondLine.bottom[index]);
+
+        for (auto i = begin; i < end; ++i)
+        {
+            const auto& segment = segments[i];
+            const auto x = _mm_sub_ps (lineX, segment.fromX);
+            const auto pen = _mm_min_ps (segment.run, _mm_max_ps (zero, _mm_add_ps (x, segment.shift)));
+            const auto across = _mm_sub_ps (x, pen);
+            const auto reach = _mm_sqrt_ps (_mm_max_ps (_mm_sub_ps (radiusSquared, _mm_mul_ps (across, across)), zero));
+            const auto edge = _mm_add_ps (_mm_add_ps (segment.fromY, _mm_mul_ps (segment.slope, pen)),
+                                          _mm_mul_ps (directions, reach));
+
+            const auto reached = _mm_castsi128_ps (_mm_andnot_si128 (_mm_cmpgt_epi32 (segment.first, columnInLanes),
+                                                                     _mm_cmpgt_epi32 (segment.end, columnInLanes)));
+            const auto value =
+                _mm_or_ps (_mm_and_ps (reached, _mm_mul_ps (directions, edge)), _mm_andnot_ps (reached, none));
+            edges = _mm_max_ps (edges, value);
+        }
+
+        alignas (16) std::array<float, 4> lanes;
+        _mm_store_ps (lanes.data(), edges);
+        firstLine.top[index] = -lanes[0];
+        firstLine.bottom[index] = lanes[1];
+        secondLine.top[index] = -lanes[2];
+        secondLine.bottom[index] = lanes[3];
+    }
+}
+#endif
+
+} // namespace fendracor
