@@ -87,7 +87,7 @@ void CrossSections::addSegment (juce::Point<float> from, juce::Point<float> to, 
     them one at a time spends most of its work going in and out of loops of two or three columns. Instead each
     column takes its four edges (the top and the bottom on each line) in the four lanes of a vector, from each
     segment that reaches it, in the very steps of addSegment(). The tops are kept negated, so that every lane keeps
-    its largest value.
+    its largest value; negating is exact, and so is negating a segment's heights before they are added up.
 */
 void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> points, float scale, float radius)
 {
@@ -95,9 +95,9 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
 
     struct Segment
     {
-        __m128 fromX, fromY, slope, run, shift;
-        __m128i first, end;         ///< Of the columns that each lane's line may reach
-        int firstColumn, endColumn; ///< Of those on either line
+        __m128 fromX, fromY, slope, run, shift; ///< The heights and the slope negated on the tops
+        __m128i notYet;                         ///< Where a lane is not reached, see below
+        int firstColumn, endColumn;             ///< Of those reached on either line
     };
 
     const auto width = (int) lines[0].top.size();
@@ -125,16 +125,22 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
         const auto roundedUp = _mm_castps_si128 (_mm_cmplt_ps (_mm_cvtepi32_ps (truncated), bounds));
         const auto columns = _mm_sub_epi32 (truncated, roundedUp);
 
-        // The second line begins and ends no later than the first.
-        segments.push_back (
-            { _mm_set1_ps (from.x), _mm_set1_ps (from.y), _mm_set1_ps (course.slope), _mm_set1_ps (course.run),
-              _mm_mul_ps (directions, _mm_set1_ps (course.lean)), _mm_shuffle_epi32 (columns, _MM_SHUFFLE (1, 1, 0, 0)),
-              _mm_shuffle_epi32 (columns, _MM_SHUFFLE (3, 3, 2, 2)), _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 1)),
-              _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 2)) });
+        // The second line begins and ends no later than the first, so among the columns that reach either, the
+        // first line's lanes may be not yet reached only at the start, and the second's no longer at the end: a
+        // lane is not reached where its column, negated on the second line, lies beyond this.
+        const auto firstOfFirst = _mm_cvtsi128_si32 (columns);
+        const auto endOfSecond = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 3));
+
+        segments.push_back ({ _mm_set1_ps (from.x), _mm_mul_ps (directions, _mm_set1_ps (from.y)),
+                              _mm_mul_ps (directions, _mm_set1_ps (course.slope)), _mm_set1_ps (course.run),
+                              _mm_mul_ps (directions, _mm_set1_ps (course.lean)),
+                              _mm_setr_epi32 (firstOfFirst, firstOfFirst, 1 - endOfSecond, 1 - endOfSecond),
+                              _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 1)),
+                              _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 2)) });
     }
 
     const auto offsetOfLane = _mm_setr_ps (offsets[0], offsets[0], offsets[1], offsets[1]);
-    const auto zero = _mm_setzero_ps(), none = _mm_set1_ps (-std::numeric_limits<float>::infinity());
+    const auto zero = _mm_setzero_ps();
     const auto radiusSquared = _mm_set1_ps (juce::square (radius));
     auto& [firstLine, secondLine] = lines;
 
@@ -161,7 +167,7 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
 
         const auto index = (std::size_t) column;
         const auto lineX = _mm_add_ps (_mm_set1_ps ((float) column), offsetOfLane);
-        const auto columnInLanes = _mm_set1_epi32 (column);
+        const auto columnInLanes = _mm_setr_epi32 (column, column, -column, -column);
         auto edges = _mm_setr_ps (-firstLine.top[index], firstLine.bottom[index], -secondLine.top[index],
                                   secondLine.bottom[index]);
 
@@ -172,14 +178,12 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
             const auto pen = _mm_min_ps (segment.run, _mm_max_ps (zero, _mm_add_ps (x, segment.shift)));
             const auto across = _mm_sub_ps (x, pen);
             const auto reach = _mm_sqrt_ps (_mm_max_ps (_mm_sub_ps (radiusSquared, _mm_mul_ps (across, across)), zero));
-            const auto edge = _mm_add_ps (_mm_add_ps (segment.fromY, _mm_mul_ps (segment.slope, pen)),
-                                          _mm_mul_ps (directions, reach));
+            const auto edge = _mm_add_ps (_mm_add_ps (segment.fromY, _mm_mul_ps (segment.slope, pen)), reach);
 
-            const auto reached = _mm_castsi128_ps (_mm_andnot_si128 (_mm_cmpgt_epi32 (segment.first, columnInLanes),
-                                                                     _mm_cmpgt_epi32 (segment.end, columnInLanes)));
-            const auto value =
-                _mm_or_ps (_mm_and_ps (reached, _mm_mul_ps (directions, edge)), _mm_andnot_ps (reached, none));
-            edges = _mm_max_ps (edges, value);
+            // A lane that is not reached is made not a number, which the larger of two leaves out when it comes
+            // first.
+            const auto notReached = _mm_castsi128_ps (_mm_cmpgt_epi32 (segment.notYet, columnInLanes));
+            edges = _mm_max_ps (_mm_or_ps (edge, notReached), edges);
         }
 
         alignas (16) std::array<float, 4> lanes;
