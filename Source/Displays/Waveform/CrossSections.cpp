@@ -106,12 +106,15 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
     const auto infinity = std::numeric_limits<float>::infinity();
     const auto lowestBound = _mm_setr_ps (0.0f, 0.0f, -infinity, -infinity);
     const auto highestBound = _mm_setr_ps (infinity, infinity, (float) width, (float) width);
-    std::vector<Segment> segments;
-    segments.reserve (points.size());
+    const auto flipOnSecond = _mm_setr_epi32 (0, 0, -1, -1), twoOnSecond = _mm_setr_epi32 (0, 0, 2, 2);
+    // Each is written before it is read.
+    const auto numSegments = points.size() - std::min<std::size_t> (points.size(), 1);
+    const auto segments = std::make_unique_for_overwrite<Segment[]> (numSegments);
+    auto from = points.empty() ? juce::Point<float>() : points.front() * scale;
 
-    for (std::size_t i = 1; i < points.size(); ++i)
+    for (std::size_t i = 0; i < numSegments; ++i)
     {
-        const auto from = points[i - 1] * scale, to = points[i] * scale;
+        const auto to = points[i + 1] * scale;
         const Course course (from, to, radius);
 
         // The columns reached on each line, as columnsReached() gives them, four at once: the bounds are kept to
@@ -126,17 +129,20 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
         const auto columns = _mm_sub_epi32 (truncated, roundedUp);
 
         // The second line begins and ends no later than the first, so among the columns that reach either, the
-        // first line's lanes may be not yet reached only at the start, and the second's no longer at the end: a
-        // lane is not reached where its column, negated on the second line, lies beyond this.
-        const auto firstOfFirst = _mm_cvtsi128_si32 (columns);
-        const auto endOfSecond = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 3));
+        // first line's lanes may be not yet reached only at the start, and the second's no longer at the end. A
+        // lane is not reached where its column lies before the first line's first, or on the second line, where
+        // its column negated lies beyond 1 less the second line's end (the end's bits flipped, and 2 added).
+        const auto ends = _mm_shuffle_epi32 (columns, _MM_SHUFFLE (3, 3, 0, 0));
 
-        segments.push_back ({ _mm_set1_ps (from.x), _mm_mul_ps (directions, _mm_set1_ps (from.y)),
-                              _mm_mul_ps (directions, _mm_set1_ps (course.slope)), _mm_set1_ps (course.run),
-                              _mm_mul_ps (directions, _mm_set1_ps (course.lean)),
-                              _mm_setr_epi32 (firstOfFirst, firstOfFirst, 1 - endOfSecond, 1 - endOfSecond),
-                              _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 1)),
-                              _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 2)) });
+        segments[i] = { _mm_set1_ps (from.x),
+                        _mm_mul_ps (directions, _mm_set1_ps (from.y)),
+                        _mm_mul_ps (directions, _mm_set1_ps (course.slope)),
+                        _mm_set1_ps (course.run),
+                        _mm_mul_ps (directions, _mm_set1_ps (course.lean)),
+                        _mm_add_epi32 (_mm_xor_si128 (ends, flipOnSecond), twoOnSecond),
+                        _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 1)),
+                        _mm_cvtsi128_si32 (_mm_shuffle_epi32 (columns, 2)) };
+        from = to;
     }
 
     const auto offsetOfLane = _mm_setr_ps (offsets[0], offsets[0], offsets[1], offsets[1]);
@@ -150,7 +156,7 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
 
     for (auto column = 0; column < width; ++column)
     {
-        while (end < segments.size() && segments[end].firstColumn <= column)
+        while (end < numSegments && segments[end].firstColumn <= column)
             ++end;
 
         while (begin < end && segments[begin].endColumn <= column)
@@ -158,7 +164,7 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
 
         if (begin == end)
         {
-            if (end == segments.size())
+            if (end == numSegments)
                 break;
 
             column = segments[end].firstColumn - 1;
