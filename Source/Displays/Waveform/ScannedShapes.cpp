@@ -116,13 +116,17 @@ public:
           bottom ((std::size_t) width, std::numeric_limits<float>::lowest()),
           firstSegment ((std::size_t) width, 1)
     {
-        for (const auto point : shape.points)
-            line.push_back (point * scale);
+        line.resize (shape.points.size());
+        std::ranges::transform (shape.points, line.begin(), [scale] (auto point) { return point * scale; });
 
         for (std::size_t i = 1; i < line.size(); ++i)
         {
-            const auto first = std::max (0, (int) std::floor (line[i - 1].x));
-            const auto end = std::min (width, (int) std::ceil (line[i].x));
+            // The columns from the one that holds the segment's start to the one that holds its end. Kept to the
+            // picture first (what is not a number at its left edge), a start rounds down as it is cut to a whole
+            // number, and an end rounds up by one where that cut it.
+            const auto first = (int) std::min ((float) width, std::max (0.0f, line[i - 1].x));
+            const auto right = std::max (0.0f, std::min (line[i].x, (float) width));
+            const auto end = (int) right + ((float) (int) right < right ? 1 : 0);
 
             for (auto column = first; column < end; ++column)
             {
