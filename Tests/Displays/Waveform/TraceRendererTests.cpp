@@ -111,7 +111,8 @@ TEST (CrossSections, FindsTheEdgesOfALineAsSegmentBySegmentDoes)
     juce::Random random (11);
 
     // Lines of every slope, from level to upright both ways, with steps of every width down to none, at the pen
-    // sizes and scales that the traces have, and reaching beyond either side of the picture.
+    // sizes and scales that the traces have, and reaching beyond either side of the picture. Now and then a line
+    // turns back, which no trace does, but a shape may.
     for (int trial = 0; trial < 300; ++trial)
     {
         const auto width = 1 + random.nextInt (400);
@@ -121,12 +122,14 @@ TEST (CrossSections, FindsTheEdgesOfALineAsSegmentBySegmentDoes)
         const auto greatestRise = std::array { 0.0f, 1.0f, 50.0f, 500.0f }[(std::size_t) random.nextInt (4)];
 
         std::vector<juce::Point<float>> points;
+        const auto leastStep = trial % 10 == 0 ? -0.2f * greatestStep : 0.0f;
         auto point = juce::Point (-10.0f * random.nextFloat(), 100.0f * random.nextFloat());
 
         for (auto i = random.nextInt (300); --i >= 0 && point.x * scale < (float) width + 10.0f;)
         {
             points.push_back (point);
-            point += { greatestStep * random.nextFloat(), greatestRise * (2.0f * random.nextFloat() - 1.0f) };
+            point += { juce::jmap (random.nextFloat(), leastStep, greatestStep),
+                       greatestRise * (2.0f * random.nextFloat() - 1.0f) };
         }
 
         CrossSections columnByColumn ((std::size_t) width), segmentBySegment ((std::size_t) width);
