@@ -25,11 +25,13 @@ struct Course
     float lean; ///< The pen reaches furthest up or down a line from this far beside it.
 };
 
-/** The columns whose line at that offset the pen may reach on its way between the points. */
+/** The columns whose line at that offset the pen may reach on its way between the points. The bounds are kept to
+    the picture before they are rounded, so that no point far beyond it overflows a whole number.
+*/
 juce::Range<int> columnsReached (juce::Point<float> from, juce::Point<float> to, float radius, float offset, int width)
 {
-    return { std::max (0, (int) std::ceil (from.x - radius - offset)),
-             std::min (width, (int) std::ceil (to.x + radius - offset)) };
+    const auto column = [width] (float x) { return (int) std::ceil (std::min ((float) width, std::max (0.0f, x))); };
+    return { column (from.x - radius - offset), column (to.x + radius - offset) };
 }
 
 } // namespace
@@ -103,9 +105,7 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
     const auto width = (int) lines[0].top.size();
     const auto directions = _mm_setr_ps (-1.0f, 1.0f, -1.0f, 1.0f);
     const auto offsetOfBound = _mm_setr_ps (offsets[0], offsets[1], offsets[0], offsets[1]);
-    const auto infinity = std::numeric_limits<float>::infinity();
-    const auto lowestBound = _mm_setr_ps (0.0f, 0.0f, -infinity, -infinity);
-    const auto highestBound = _mm_setr_ps (infinity, infinity, (float) width, (float) width);
+    const auto zero = _mm_setzero_ps(), widthInLanes = _mm_set1_ps ((float) width);
     const auto flipOnSecond = _mm_setr_epi32 (0, 0, -1, -1), twoOnSecond = _mm_setr_epi32 (0, 0, 2, 2);
     // Each is written before it is read.
     const auto numSegments = points.size() - std::min<std::size_t> (points.size(), 1);
@@ -117,13 +117,12 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
         const auto to = points[i + 1] * scale;
         const Course course (from, to, radius);
 
-        // The columns reached on each line, as columnsReached() gives them, four at once: the bounds are kept to
-        // the picture before they are rounded up, which gives the same whole numbers.
+        // The columns reached on each line, in the steps of columnsReached(), four at once.
         const auto bounds = _mm_min_ps (
             _mm_max_ps (_mm_sub_ps (_mm_setr_ps (from.x - radius, from.x - radius, to.x + radius, to.x + radius),
                                     offsetOfBound),
-                        lowestBound),
-            highestBound);
+                        zero),
+            widthInLanes);
         const auto truncated = _mm_cvttps_epi32 (bounds);
         const auto roundedUp = _mm_castps_si128 (_mm_cmplt_ps (_mm_cvtepi32_ps (truncated), bounds));
         const auto columns = _mm_sub_epi32 (truncated, roundedUp);
@@ -146,7 +145,6 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
     }
 
     const auto offsetOfLane = _mm_setr_ps (offsets[0], offsets[0], offsets[1], offsets[1]);
-    const auto zero = _mm_setzero_ps();
     const auto radiusSquared = _mm_set1_ps (juce::square (radius));
     auto& [firstLine, secondLine] = lines;
 

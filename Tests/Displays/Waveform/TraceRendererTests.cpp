@@ -106,6 +106,30 @@ TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfOverManyPictures)
     }
 }
 
+TEST (TraceRenderer, LeavesOutShapesThatLieFarBeyondThePicture)
+{
+    // Further out than a whole number of pixels reaches, on either side, with and without an outline, and along a
+    // line that turns back, which is added in another way. What shows is what a shape without points shows: an
+    // outline's closing line along the bottom.
+    const std::array<std::vector<juce::Point<float>>, 3> lines {
+        { { { 1.0e10f, 10.0f }, { 2.0e10f, 30.0f } },
+          { { -2.0e10f, 10.0f }, { -1.0e10f, 30.0f } },
+          { { 3.0e10f, 10.0f }, { 1.0e10f, 30.0f }, { 2.0e10f, 20.0f } } }
+    };
+
+    for (const auto& points : lines)
+        for (const auto thickness : { 0.0f, 2.0f })
+        {
+            juce::Image actual (juce::Image::RGB, 60, 40, true);
+            auto expected = actual.createCopy();
+            TraceRenderer().paint (actual, { TraceShape { points, juce::Colours::white, thickness } }, 1.0f, {});
+            TraceRenderer().paint (expected, { TraceShape { {}, juce::Colours::white, thickness } }, 1.0f, {});
+
+            EXPECT_EQ (compare (actual, expected).largestDifference, 0)
+                << "from x " << points.front().x << ", thickness " << thickness;
+        }
+}
+
 TEST (CrossSections, FindsTheEdgesOfALineAsSegmentBySegmentDoes)
 {
     juce::Random random (11);
