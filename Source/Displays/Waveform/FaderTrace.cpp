@@ -62,19 +62,20 @@ FaderTrace::FaderTrace (const WaveformScene& sceneToDraw, const WaveformSamples&
     const OpeningEnvelope opening (scene, samples.input);
     const auto ducking = scene.reverse ? std::make_optional<DuckingEnvelope> (scene, samples) : std::nullopt;
     const auto lastSample = (float) (samples.input.size() - 1);
-    std::vector<float> times;
-    times.reserve (count);
-    points.reserve (count);
+    std::vector<float> times (count);
+    points.resize (count);
 
     for (std::size_t i = 0; i < count; ++i)
     {
+        // From a whole sample: the position is never below 0, where cutting it to a whole number rounds it down as
+        // std::floor() does, only more quickly.
         const auto position = (float) i / (float) (count - 1);
-        const auto ms = std::floor (position * lastSample) / lastSample * scene.timeWindowMs;
+        const auto ms = (float) (std::int64_t) (position * lastSample) / lastSample * scene.timeWindowMs;
         const auto db = ducking.has_value() ? ducking->getLevelDb (position) : opening.getLevelDb (ms);
 
-        times.push_back (ms);
-        points.emplace_back ((float) i * scene.width / (float) count,
-                             visibleY (scene, std::min (std::max (db, scene.gate.getFloorDb()), highestDb)));
+        times[i] = ms;
+        points[i] = { (float) i * scene.width / (float) count,
+                      visibleY (scene, std::min (std::max (db, scene.gate.getFloorDb()), highestDb)) };
     }
 
     corners = findCorners (scene, opening, points, times);

@@ -1,69 +1,13 @@
 #include "Displays/Waveform/ScannedShapes.h"
 
+#include "Displays/Waveform/CrossSections.h"
+
 namespace fendracor
 {
 namespace
 {
 
 using Column = std::vector<float>;
-
-/** Where a stroke begins and ends on two vertical lines through each column of pixels, which smooths steep lines.
-    Both are worked out together, since they share each segment's slope.
-*/
-class CrossSections
-{
-public:
-    /** How far into its column each line lies. */
-    static constexpr std::array<float, 2> offsets { 0.25f, 0.75f };
-
-    struct Line
-    {
-        Column top, bottom;
-    };
-
-    explicit CrossSections (std::size_t width)
-    {
-        for (auto& line : lines)
-            line = { Column (width, std::numeric_limits<float>::max()), Column (width, 0.0f) };
-    }
-
-    /** Adds what a round pen covers on its way from left to right. */
-    void addSegment (juce::Point<float> from, juce::Point<float> to, float radius)
-    {
-        constexpr float narrowest = 0.001f;
-        const auto run = std::max (to.x - from.x, narrowest);
-        const auto slope = (to.y - from.y) / run;
-
-        // The pen reaches furthest up or down a line from this far beside it.
-        const auto lean = radius * slope / std::sqrt (1.0f + slope * slope);
-
-        const auto width = (int) lines[0].top.size();
-
-        for (std::size_t i = 0; i < offsets.size(); ++i)
-        {
-            auto& [top, bottom] = lines[i];
-            const auto end = std::min (width, (int) std::ceil (to.x + radius - offsets[i]));
-
-            for (auto column = std::max (0, (int) std::ceil (from.x - radius - offsets[i])); column < end; ++column)
-            {
-                const auto x = (float) column + offsets[i] - from.x;
-
-                const auto edge = [&] (float direction)
-                {
-                    const auto pen = std::clamp (x + direction * lean, 0.0f, run);
-                    const auto reach = std::sqrt (std::max (0.0f, juce::square (radius) - juce::square (x - pen)));
-                    return from.y + slope * pen + direction * reach;
-                };
-
-                const auto index = (std::size_t) column;
-                top[index] = std::min (top[index], edge (-1.0f));
-                bottom[index] = std::max (bottom[index], edge (1.0f));
-            }
-        }
-    }
-
-    std::array<Line, offsets.size()> lines;
-};
 
 /** A line with the area under it. Its opacity is sampled on two vertical lines in each column, which is close
     enough for a line that is mostly steep zigzags, and quick.
@@ -76,9 +20,7 @@ public:
     {
         const auto radius = 0.5f * shape.thickness * scale;
         baseline = (float) height - radius;
-
-        for (std::size_t i = 1; i < shape.points.size(); ++i)
-            sections.addSegment (shape.points[i - 1] * scale, shape.points[i] * scale, radius);
+        sections.addLine (shape.points, scale, radius);
     }
 
     std::size_t getMostChanges() const override { return 1 + 2 * numEdges; }
@@ -174,13 +116,17 @@ public:
           bottom ((std::size_t) width, std::numeric_limits<float>::lowest()),
           firstSegment ((std::size_t) width, 1)
     {
-        for (const auto point : shape.points)
-            line.push_back (point * scale);
+        line.resize (shape.points.size());
+        std::ranges::transform (shape.points, line.begin(), [scale] (auto point) { return point * scale; });
 
         for (std::size_t i = 1; i < line.size(); ++i)
         {
-            const auto first = std::max (0, (int) std::floor (line[i - 1].x));
-            const auto end = std::min (width, (int) std::ceil (line[i].x));
+            // The columns from the one that holds the segment's start to the one that holds its end. Kept to the
+            // picture first (what is not a number at its left edge), a start rounds down as it is cut to a whole
+            // number, and an end rounds up by one where that cut it.
+            const auto first = (int) std::min ((float) width, std::max (0.0f, line[i - 1].x));
+            const auto right = std::max (0.0f, std::min (line[i].x, (float) width));
+            const auto end = (int) right + ((float) (int) right < right ? 1 : 0);
 
             for (auto column = first; column < end; ++column)
             {

@@ -1,9 +1,10 @@
+#include "Displays/Waveform/CrossSections.h"
 #include "Displays/Waveform/ScannedShapes.h"
 #include "Harness/ReferencePicture.h"
 
 // The renderer works a column out in stretches and writes the picture by rows. Asking every shape about every
 // pixel gives the same picture slowly: these tests hold the two to the very same pixels, and the vector steps of
-// laying a shape over to the plain ones.
+// laying a shape over to the plain ones. A stroke's edges are held to those of adding it one segment at a time.
 
 namespace fendracor
 {
@@ -102,6 +103,77 @@ TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfOverManyPictures)
         ASSERT_EQ (compare (actual, expected).largestDifference, 0)
             << "picture " << picture << ": " << shapes.size() << " shapes, " << pixels.toString() << " at scale "
             << scale;
+    }
+}
+
+TEST (TraceRenderer, LeavesOutShapesThatLieFarBeyondThePicture)
+{
+    // Further out than a whole number of pixels reaches, on either side, with and without an outline, and along a
+    // line that turns back, which is added in another way. What shows is what a shape without points shows: an
+    // outline's closing line along the bottom.
+    const std::array<std::vector<juce::Point<float>>, 3> lines {
+        { { { 1.0e10f, 10.0f }, { 2.0e10f, 30.0f } },
+          { { -2.0e10f, 10.0f }, { -1.0e10f, 30.0f } },
+          { { 3.0e10f, 10.0f }, { 1.0e10f, 30.0f }, { 2.0e10f, 20.0f } } }
+    };
+
+    for (const auto& points : lines)
+        for (const auto thickness : { 0.0f, 2.0f })
+        {
+            juce::Image actual (juce::Image::RGB, 60, 40, true);
+            auto expected = actual.createCopy();
+            TraceRenderer().paint (actual, { TraceShape { points, juce::Colours::white, thickness } }, 1.0f, {});
+            TraceRenderer().paint (expected, { TraceShape { {}, juce::Colours::white, thickness } }, 1.0f, {});
+
+            EXPECT_EQ (compare (actual, expected).largestDifference, 0)
+                << "from x " << points.front().x << ", thickness " << thickness;
+        }
+}
+
+TEST (CrossSections, FindsTheEdgesOfALineAsSegmentBySegmentDoes)
+{
+    juce::Random random (11);
+
+    // Lines of every slope, from level to upright both ways, with steps of every width down to none, at the pen
+    // sizes and scales that the traces have, and reaching beyond either side of the picture. Now and then a line
+    // turns back, which no trace does, but a shape may.
+    for (int trial = 0; trial < 300; ++trial)
+    {
+        const auto width = 1 + random.nextInt (400);
+        const auto scale = std::array { 1.0f, 1.25f, 1.5f, 2.0f }[(std::size_t) random.nextInt (4)];
+        const auto radius = std::array { 0.75f, 1.0f, 1.5f, 3.0f }[(std::size_t) random.nextInt (4)] * scale;
+        const auto greatestStep = std::array { 0.0f, 0.3f, 2.0f, 40.0f }[(std::size_t) random.nextInt (4)];
+        const auto greatestRise = std::array { 0.0f, 1.0f, 50.0f, 500.0f }[(std::size_t) random.nextInt (4)];
+
+        std::vector<juce::Point<float>> points;
+        const auto leastStep = trial % 10 == 0 ? -0.2f * greatestStep : 0.0f;
+        auto point = juce::Point (-10.0f * random.nextFloat(), 100.0f * random.nextFloat());
+
+        for (auto i = random.nextInt (300); --i >= 0 && point.x * scale < (float) width + 10.0f;)
+        {
+            points.push_back (point);
+            point += { juce::jmap (random.nextFloat(), leastStep, greatestStep),
+                       greatestRise * (2.0f * random.nextFloat() - 1.0f) };
+        }
+
+        CrossSections columnByColumn ((std::size_t) width), segmentBySegment ((std::size_t) width);
+        columnByColumn.addLine (points, scale, radius);
+
+        for (std::size_t i = 1; i < points.size(); ++i)
+            segmentBySegment.addSegment (points[i - 1] * scale, points[i] * scale, radius);
+
+        for (std::size_t line = 0; line < CrossSections::offsets.size(); ++line)
+        {
+            const auto& actual = columnByColumn.lines[line];
+            const auto& expected = segmentBySegment.lines[line];
+
+            for (std::size_t x = 0; x < (std::size_t) width; ++x)
+            {
+                ASSERT_EQ (actual.top[x], expected.top[x]) << "trial " << trial << ", line " << line << ", x " << x;
+                ASSERT_EQ (actual.bottom[x], expected.bottom[x])
+                    << "trial " << trial << ", line " << line << ", x " << x;
+            }
+        }
     }
 }
 
