@@ -2,8 +2,6 @@
 
 #include "Displays/Waveform/ScannedShapes.h"
 
-#include "Displays/OpaqueRows.h"
-
 namespace fendracor
 {
 
@@ -211,19 +209,31 @@ void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
     for (const auto& change : colourChanges)
         colourChangesByRow[(std::size_t) nextOfRow[(std::size_t) change.row]++] = change;
 
-    row.assign ((std::size_t) bitmap.width, Cover().overBlack());
+    // A 32-bit picture takes its rows from 32-bit pixels, which go over as they are: quicker than widening an
+    // opaque row for each row of the picture.
+    const auto writeEachRow = [&] (auto& pixels)
+    {
+        using Pixel = typename std::remove_reference_t<decltype (pixels)>::value_type;
+        Pixel black;
+        black.set (Cover().overBlack());
+        pixels.assign ((std::size_t) bitmap.width, black);
+
+        for (int y = 0; y < bitmap.height; ++y)
+        {
+            for (auto i = colourChangesBeforeRow[(std::size_t) y]; i < colourChangesBeforeRow[(std::size_t) y + 1]; ++i)
+                pixels[(std::size_t) colourChangesByRow[(std::size_t) i].column].set (
+                    colourChangesByRow[(std::size_t) i].colour);
+
+            std::copy (pixels.begin(), pixels.end(), reinterpret_cast<Pixel*> (bitmap.getLinePointer (y)));
+        }
+    };
+
     const auto isOpaque = bitmap.pixelFormat == juce::Image::RGB;
 
-    for (int y = 0; y < bitmap.height; ++y)
-    {
-        for (auto i = colourChangesBeforeRow[(std::size_t) y]; i < colourChangesBeforeRow[(std::size_t) y + 1]; ++i)
-            row[(std::size_t) colourChangesByRow[(std::size_t) i].column] = colourChangesByRow[(std::size_t) i].colour;
-
-        if (isOpaque)
-            std::copy (row.begin(), row.end(), reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y)));
-        else
-            copyOpaqueRow (bitmap.getLinePointer (y), reinterpret_cast<const juce::uint8*> (row.data()), bitmap.width);
-    }
+    if (isOpaque)
+        writeEachRow (row);
+    else
+        writeEachRow (rowOf32Bits);
 
     for (const auto& [y, x, colour] : markedPixels)
     {

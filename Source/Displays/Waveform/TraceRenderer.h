@@ -79,6 +79,7 @@ private:
     std::vector<ColourChange> colourChanges, colourChangesByRow, markedPixels;
     std::vector<int> colourChangesBeforeRow, nextOfRow;
     std::vector<juce::PixelRGB> row;
+    std::vector<juce::PixelARGB> rowOf32Bits;
 
     JUCE_DECLARE_NON_COPYABLE (TraceRenderer)
 };

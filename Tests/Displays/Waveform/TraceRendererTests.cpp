@@ -105,6 +105,41 @@ TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfOverManyPictures)
     }
 }
 
+TEST (TraceRenderer, GivesA32BitPictureTheOpaquePicturesPixelsFullyOpaque)
+{
+    juce::Random random (11);
+    TraceRenderer renderer;
+
+    // Widths around whole vectors of pixels, and a backdrop whose marks are written over the rows.
+    for (const auto width : { 1, 3, 4, 5, 16, 17, 63, 250 })
+    {
+        const auto height = 5 + random.nextInt (120);
+        std::vector<TraceShape> shapes;
+
+        for (auto i = 1 + random.nextInt (4); --i >= 0;)
+            shapes.push_back (randomTrace (random, (float) width, (float) height));
+
+        juce::Image scale (juce::Image::RGB, std::max (1, width / 3), height, true, juce::SoftwareImageType());
+
+        for (int y = 0; y < height; y += 3)
+            scale.setPixelAt (0, y, juce::Colour ((juce::uint32) random.nextInt()).withAlpha (1.0f));
+
+        const Backdrop backdrop (scale, width / 2);
+        juce::Image opaque (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
+        juce::Image of32Bits (juce::Image::ARGB, width, height, false, juce::SoftwareImageType());
+
+        // Whatever the 32-bit picture held before, translucent or not, is written over.
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                of32Bits.setPixelAt (x, y, juce::Colour ((juce::uint32) random.nextInt()));
+
+        renderer.paint (opaque, shapes, 1.0f, backdrop);
+        renderer.paint (of32Bits, shapes, 1.0f, backdrop);
+
+        ASSERT_EQ (compare (of32Bits, opaque).largestDifference, 0) << width << " x " << height;
+    }
+}
+
 TEST (Cover, LaysShapesOverAndRoundsAsChannelByChannelDoes)
 {
     juce::Random random (3);
