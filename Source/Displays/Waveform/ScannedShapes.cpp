@@ -106,12 +106,13 @@ public:
 
         for (std::size_t i = 0; i < edges.size(); ++i)
         {
-            rows[1 + 2 * i] = (int) std::floor (std::clamp (edges[i], 0.0f, (float) numRows));
+            // Clamped into the picture an edge is never below zero, where truncating floors it.
+            rows[1 + 2 * i] = (int) std::clamp (edges[i], 0.0f, (float) numRows);
             rows[2 + 2 * i] = rows[1 + 2 * i] + 1;
         }
 
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            opacities[i] = opacityOf (column, (float) (rows[i] + 1));
+        for (std::size_t i = 0; i < rows.size(); i += 4)
+            opacitiesOfFourRows (column, rows.data() + i, opacities.data() + i);
 
         *change++ = { 0, opacities[0] };
         auto deepestRowSeen = 0;
@@ -155,6 +156,38 @@ private:
         // Above the line and the closing line the shape is clear, also in columns that no line reaches.
         const auto clear = rowBottom <= std::min ({ edges[0], edges[1], edges[3] });
         return clear ? 0.0f : closingLine + (1.0f - closingLine) * opacity / (float) CrossSections::offsets.size();
+    }
+
+    /** opacityOf for the four rows from the one given, in the same steps and order, so that it gives the very same
+        results.
+    */
+    void opacitiesOfFourRows (const ColumnEdges& edges, const int* rows, float* opacities) const
+    {
+#if JUCE_INTEL
+        const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
+        const auto rowBottom = _mm_cvtepi32_ps (
+            _mm_add_epi32 (_mm_loadu_si128 (reinterpret_cast<const __m128i*> (rows)), _mm_set1_epi32 (1)));
+
+        // std::min (a, b) is b < a ? b : a, and std::max (a, b) is a < b ? b : a: the vector forms with b first.
+        const auto shareBelow = [&] (float edge)
+        { return _mm_min_ps (one, _mm_max_ps (zero, _mm_sub_ps (rowBottom, _mm_set1_ps (edge)))); };
+
+        const auto closingLine = shareBelow (edges[0]);
+        const auto keptBelow = _mm_set1_ps (1.0f - fillAlpha);
+        auto opacity = zero;
+
+        for (std::size_t line = 0; line < CrossSections::offsets.size(); ++line)
+            opacity = _mm_add_ps (opacity, _mm_sub_ps (shareBelow (edges[1 + 2 * line]),
+                                                       _mm_mul_ps (keptBelow, shareBelow (edges[2 + 2 * line]))));
+
+        const auto clear = _mm_cmple_ps (rowBottom, _mm_set1_ps (std::min ({ edges[0], edges[1], edges[3] })));
+        const auto spread = _mm_div_ps (_mm_mul_ps (_mm_sub_ps (one, closingLine), opacity),
+                                        _mm_set1_ps ((float) CrossSections::offsets.size()));
+        _mm_storeu_ps (opacities, _mm_andnot_ps (clear, _mm_add_ps (closingLine, spread)));
+#else
+        for (int i = 0; i < 4; ++i)
+            opacities[i] = opacityOf (edges, (float) (rows[i] + 1));
+#endif
     }
 
     float fillAlpha;

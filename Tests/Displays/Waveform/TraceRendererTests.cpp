@@ -1,6 +1,8 @@
 #include "Displays/Waveform/ScannedShapes.h"
 #include "Harness/ReferencePicture.h"
 
+#include <bit>
+
 // The renderer works a column out in stretches and writes the picture by rows. Asking every shape about every
 // pixel gives the same picture slowly: these tests hold the two to the very same pixels, and the vector steps of
 // laying a shape over to the plain ones.
@@ -137,6 +139,47 @@ TEST (TraceRenderer, GivesA32BitPictureTheOpaquePicturesPixelsFullyOpaque)
         renderer.paint (of32Bits, shapes, 1.0f, backdrop);
 
         ASSERT_EQ (compare (of32Bits, opaque).largestDifference, 0) << width << " x " << height;
+    }
+}
+
+TEST (ScannedShape, ChangesDownEachColumnGiveEveryRowItsOwnOpacityExactly)
+{
+    juce::Random random (5);
+
+    // Outlines and areas alike, at the scales a window takes, whose opacities down a column are worked out in
+    // vectors where they change and one by one for each pixel.
+    for (int trial = 0; trial < 60; ++trial)
+    {
+        const auto width = (float) (10 + random.nextInt (200)), height = (float) (5 + random.nextInt (150));
+        const auto scale = std::array { 1.0f, 1.25f, 1.5f, 2.0f }[(std::size_t) random.nextInt (4)];
+        const auto pixels = (juce::Rectangle (width, height) * scale).toNearestInt();
+        const auto trace = randomTrace (random, width, height);
+        const auto shape = ScannedShape::scan (trace, scale, pixels.getWidth(), pixels.getHeight());
+        std::vector<OpacityChange> changes (shape->getMostChanges());
+
+        for (std::size_t x = 0; x < (std::size_t) pixels.getWidth(); ++x)
+        {
+            const auto* end = shape->addChanges (x, changes.data());
+            ASSERT_GT (end, changes.data());
+            ASSERT_EQ (changes.front().row, 0);
+
+            for (auto* change = changes.data(); change != end; ++change)
+            {
+                const auto endRow = change + 1 == end ? pixels.getHeight() : change[1].row;
+                ASSERT_LT (change->row, endRow) << "column " << x;
+
+                if (change != changes.data())
+                {
+                    ASSERT_NE (change->opacity, change[-1].opacity) << "column " << x << ", row " << change->row;
+                }
+
+                for (auto row = change->row; row < endRow; ++row)
+                    ASSERT_EQ (std::bit_cast<juce::uint32> (change->opacity),
+                               std::bit_cast<juce::uint32> (shape->getOpacity (x, (float) (row + 1))))
+                        << "trial " << trial << ", thickness " << trace.thickness << ", column " << x << ", row "
+                        << row;
+            }
+        }
     }
 }
 
