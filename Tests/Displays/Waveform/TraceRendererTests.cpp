@@ -107,6 +107,39 @@ TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfOverManyPictures)
     }
 }
 
+TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfForEveryNumberOfShapes)
+{
+    juce::Random random (13);
+    TraceRenderer renderer;
+
+    // A few shapes are worked out with their number known and more without it: each number, up and down again.
+    for (const auto numShapes : { 1, 2, 3, 4, 5, 6, 8, 5, 3, 0, 4 })
+    {
+        const auto width = (float) (20 + random.nextInt (150)), height = (float) (10 + random.nextInt (120));
+        std::vector<TraceShape> shapes;
+
+        for (int i = 0; i < numShapes; ++i)
+            shapes.push_back (randomTrace (random, width, height));
+
+        juce::Image actual (juce::Image::RGB, (int) width, (int) height, true, juce::SoftwareImageType());
+        const auto backdropColumns = juce::Range (actual.getWidth() / 4, actual.getWidth() / 2);
+
+        for (int y = 0; y < actual.getHeight(); y += 2)
+            for (auto x = backdropColumns.getStart(); x < backdropColumns.getEnd(); x += 3)
+                actual.setPixelAt (x, y, juce::Colour ((juce::uint32) random.nextInt()).withAlpha (1.0f));
+
+        auto expected = actual.createCopy();
+        const Backdrop beneath (
+            actual.getClippedImage (
+                actual.getBounds().withLeft (backdropColumns.getStart()).withRight (backdropColumns.getEnd())),
+            backdropColumns.getStart());
+        renderer.paint (actual, shapes, 1.0f, beneath);
+        paintPixelByPixel (expected, shapes, 1.0f, backdropColumns);
+
+        ASSERT_EQ (compare (actual, expected).largestDifference, 0) << numShapes << " shapes";
+    }
+}
+
 TEST (TraceRenderer, GivesA32BitPictureTheOpaquePicturesPixelsFullyOpaque)
 {
     juce::Random random (11);
