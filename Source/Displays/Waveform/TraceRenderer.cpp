@@ -191,14 +191,15 @@ void TraceRenderer::findColourChanges (int width, int height, const Backdrop& ba
 
     for (int x = 0; x < width; ++x)
     {
-        auto last = black;
+        // The colour above is kept as one word, which stays in a register.
+        auto last = black.getNativeARGB();
         const auto noteColour = [&] (int firstRow, const Cover& cover)
         {
-            if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last.getNativeARGB())
+            if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last)
             {
                 colourChanges.push_back ({ firstRow, x, colour });
                 ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
-                last = colour;
+                last = colour.getNativeARGB();
             }
         };
 
