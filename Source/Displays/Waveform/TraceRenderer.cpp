@@ -37,60 +37,74 @@ public:
     {
         findChanges ((std::size_t) x);
 
-        // The usual numbers of shapes are worked out with their number known, so that the loops over them unroll and
-        // each shape's next change stays in a register.
+        // The usual numbers of shapes are worked out with their number known, so that the loop over them unrolls
+        // and what it keeps stays in registers.
         switch (shapes.size())
         {
             case 0: return;
-            case 1: return forEachOf<1> (use);
-            case 2: return forEachOf<2> (use);
-            case 3: return forEachOf<3> (use);
-            case 4: return forEachOf<4> (use);
-            default: return forEachIn (nextChanges, covers, use);
+            case 1: return forEachOfFew<1> (use);
+            case 2: return forEachOfFew<2> (use);
+            case 3: return forEachOfFew<3> (use);
+            case 4: return forEachOfFew<4> (use);
+            default: return forEachOfMany (use);
         }
     }
 
 private:
+    // Each shape's changes come from the top down, and every shape has one at the top, so the opacity in force is
+    // that of the change before its next. What a stretch takes is picked without a branch to guess, since the shapes
+    // change in any order. A shape laid at no opacity changes nothing, so it is laid all the same.
+
+    /** A few shapes are all laid again for each stretch, as quickly as those that changed would be found. */
     template <std::size_t numShapes, typename Use>
-    void forEachOf (Use& use)
+    void forEachOfFew (Use& use)
     {
         std::array<std::size_t, numShapes> next;
         std::copy_n (nextChanges.begin(), numShapes, next.begin());
-        std::array<Cover, numShapes> coversUpTo;
-        forEachIn (next, coversUpTo, use);
-    }
 
-    /** Of each shape, its next change, and the cover of the shapes up to it in the stretch before. */
-    template <typename NextChanges, typename Covers, typename Use>
-    void forEachIn (NextChanges& next, Covers& coversUpTo, Use& use)
-    {
-        const auto numShapes = next.size();
-
-        // Each shape's changes come from the top down, and every shape has one at the top, so the opacity in force
-        // is that of the change before its next. What a stretch takes is picked without a branch to guess, since the
-        // shapes change in any order.
         for (auto row = 0; row < height;)
         {
-            auto lowestChanged = numShapes;
             auto nextRow = height;
+            Cover cover;
 
             for (std::size_t shape = 0; shape < numShapes; ++shape)
             {
-                const auto changesHere = changes[next[shape]].row == row;
-
-                lowestChanged = std::min (lowestChanged, changesHere ? shape : numShapes);
-                next[shape] += changesHere ? 1 : 0;
+                next[shape] += changes[next[shape]].row == row ? 1u : 0u;
                 nextRow = std::min (nextRow, changes[next[shape]].row);
+                paints[shape].layOver (changes[next[shape] - 1].opacity, cover);
             }
 
-            // The shapes above the lowest one that changed lie as they did. A shape laid at no opacity changes
-            // nothing, so it is laid all the same.
-            auto cover = lowestChanged == 0 ? Cover() : coversUpTo[lowestChanged - 1];
+            use (row, nextRow, cover);
+            row = nextRow;
+        }
+    }
 
-            for (auto shape = lowestChanged; shape < numShapes; ++shape)
+    /** Of many shapes, only the first that changed and those laid over it are laid again. */
+    template <typename Use>
+    void forEachOfMany (Use& use)
+    {
+        for (auto row = 0; row < height;)
+        {
+            auto lowestChanged = shapes.size();
+            auto nextRow = height;
+
+            for (std::size_t shape = 0; shape < shapes.size(); ++shape)
             {
-                paints[shape].layOver (changes[next[shape] - 1].opacity, cover);
-                coversUpTo[shape] = cover;
+                auto& next = nextChanges[shape];
+                const auto changesHere = changes[next].row == row;
+
+                lowestChanged = std::min (lowestChanged, changesHere ? shape : shapes.size());
+                next += changesHere ? 1 : 0;
+                nextRow = std::min (nextRow, changes[next].row);
+            }
+
+            // The shapes above the lowest one that changed lie as they did.
+            auto cover = lowestChanged == 0 ? Cover() : covers[lowestChanged - 1];
+
+            for (auto shape = lowestChanged; shape < shapes.size(); ++shape)
+            {
+                paints[shape].layOver (changes[nextChanges[shape] - 1].opacity, cover);
+                covers[shape] = cover;
             }
 
             use (row, nextRow, cover);
