@@ -104,6 +104,24 @@ public:
         std::array<int, (numRowsAsked + 3) / 4 * 4> rows {};
         std::array<float, rows.size()> opacities {};
 
+#if JUCE_INTEL
+        // The rows are put together in registers: a load of four values just written one by one waits for the writes.
+        // std::clamp (edge, 0, limit) is edge < 0 ? 0 : limit < edge ? limit : edge, as the scalar vector steps are.
+        const auto rowOf = [limit = _mm_set_ss ((float) numRows)] (float edge)
+        { return _mm_cvttss_si32 (_mm_min_ss (limit, _mm_max_ss (_mm_setzero_ps(), _mm_set_ss (edge)))); };
+
+        const auto a = rowOf (edges[0]), b = rowOf (edges[1]), c = rowOf (edges[2]), d = rowOf (edges[3]),
+                   e = rowOf (edges[4]);
+        const std::array fours { _mm_setr_epi32 (0, a, a + 1, b), _mm_setr_epi32 (b + 1, c, c + 1, d),
+                                 _mm_setr_epi32 (d + 1, e, e + 1, 0) };
+        static_assert (numEdges == 5 && fours.size() * 4 == rows.size());
+
+        for (std::size_t i = 0; i < fours.size(); ++i)
+        {
+            _mm_storeu_si128 (reinterpret_cast<__m128i*> (rows.data() + 4 * i), fours[i]);
+            opacitiesOfFourRows (column, fours[i], opacities.data() + 4 * i);
+        }
+#else
         for (std::size_t i = 0; i < edges.size(); ++i)
         {
             // Clamped into the picture an edge is never below zero, where truncating floors it.
@@ -111,8 +129,9 @@ public:
             rows[2 + 2 * i] = rows[1 + 2 * i] + 1;
         }
 
-        for (std::size_t i = 0; i < rows.size(); i += 4)
-            opacitiesOfFourRows (column, rows.data() + i, opacities.data() + i);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            opacities[i] = opacityOf (column, (float) (rows[i] + 1));
+#endif
 
         *change++ = { 0, opacities[0] };
         auto deepestRowSeen = 0;
@@ -128,7 +147,10 @@ public:
         return change;
     }
 
-    float getOpacity (std::size_t x, float rowBottom) const override { return opacityOf (edgesOf (x), rowBottom); }
+    float getOpacity (std::size_t x, float rowBottom) const override
+    {
+        return opacityOf (edgesOf (x), rowBottom);
+    }
 
 private:
     /** The closing line along the bottom, then the top and the bottom of the stroke on each vertical line. */
@@ -158,15 +180,12 @@ private:
         return clear ? 0.0f : closingLine + (1.0f - closingLine) * opacity / (float) CrossSections::offsets.size();
     }
 
-    /** opacityOf for the four rows from the one given, in the same steps and order, so that it gives the very same
-        results.
-    */
-    void opacitiesOfFourRows (const ColumnEdges& edges, const int* rows, float* opacities) const
-    {
 #if JUCE_INTEL
+    /** opacityOf for four rows, in the same steps and order, so that it gives the very same results. */
+    void opacitiesOfFourRows (const ColumnEdges& edges, __m128i rows, float* opacities) const
+    {
         const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
-        const auto rowBottom = _mm_cvtepi32_ps (
-            _mm_add_epi32 (_mm_loadu_si128 (reinterpret_cast<const __m128i*> (rows)), _mm_set1_epi32 (1)));
+        const auto rowBottom = _mm_cvtepi32_ps (_mm_add_epi32 (rows, _mm_set1_epi32 (1)));
 
         // std::min (a, b) is b < a ? b : a, and std::max (a, b) is a < b ? b : a: the vector forms with b first.
         const auto shareBelow = [&] (float edge)
@@ -184,11 +203,8 @@ private:
         const auto spread = _mm_div_ps (_mm_mul_ps (_mm_sub_ps (one, closingLine), opacity),
                                         _mm_set1_ps ((float) CrossSections::offsets.size()));
         _mm_storeu_ps (opacities, _mm_andnot_ps (clear, _mm_add_ps (closingLine, spread)));
-#else
-        for (int i = 0; i < 4; ++i)
-            opacities[i] = opacityOf (edges, (float) (rows[i] + 1));
-#endif
     }
+#endif
 
     float fillAlpha;
     CrossSections sections;
