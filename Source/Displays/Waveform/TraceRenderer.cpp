@@ -180,9 +180,11 @@ TraceRenderer::~TraceRenderer() = default;
 void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                            const Backdrop& backdrop)
 {
-    jassert (picture.getFormat() == juce::Image::RGB || picture.getFormat() == juce::Image::ARGB);
+    const auto format = picture.getFormat();
+    jassert (format == juce::Image::RGB || format == juce::Image::ARGB);
 
-    if (picture.isNull())
+    // Rows of any other format are narrower than those written, which would run past the picture's end.
+    if (picture.isNull() || (format != juce::Image::RGB && format != juce::Image::ARGB))
         return;
 
     const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);

@@ -175,6 +175,20 @@ TEST (TraceRenderer, GivesA32BitPictureTheOpaquePicturesPixelsFullyOpaque)
     }
 }
 
+TEST (TraceRenderer, LeavesAPictureOfOneChannelAsItIs)
+{
+    // Its rows hold a byte for each pixel, where the renderer writes three or four.
+    juce::Random random (17);
+    const std::vector shapes { randomTrace (random, 40.0f, 30.0f), randomTrace (random, 40.0f, 30.0f) };
+    juce::Image picture (juce::Image::SingleChannel, 40, 30, false, juce::SoftwareImageType());
+    picture.clear (picture.getBounds(), juce::Colours::white.withAlpha ((juce::uint8) 0x5a));
+    const auto before = picture.createCopy();
+
+    TraceRenderer().paint (picture, shapes, 1.0f, {});
+
+    EXPECT_EQ (compare (picture, before).largestDifference, 0);
+}
+
 TEST (ScannedShape, ChangesDownEachColumnGiveEveryRowItsOwnOpacityExactly)
 {
     juce::Random random (5);
