@@ -106,7 +106,7 @@ public:
 
 #if JUCE_INTEL
         // The rows are put together in registers: a load of four values just written one by one waits for the writes.
-        // std::clamp (edge, 0, limit) is edge < 0 ? 0 : limit < edge ? limit : edge, as the scalar vector steps are.
+        // std::clamp (edge, 0, limit) is edge < 0 ? 0 : limit < edge ? limit : edge, which these steps give exactly.
         const auto rowOf = [limit = _mm_set_ss ((float) numRows)] (float edge)
         { return _mm_cvttss_si32 (_mm_min_ss (limit, _mm_max_ss (_mm_setzero_ps(), _mm_set_ss (edge)))); };
 
