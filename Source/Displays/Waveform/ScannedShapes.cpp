@@ -46,14 +46,34 @@ public:
         std::array<int, (numRowsAsked + 3) / 4 * 4> rows {};
         std::array<float, rows.size()> opacities {};
 
+#if JUCE_INTEL
+        // The rows are put together in registers: a load of four values just written one by one waits for the writes.
+        // std::clamp (edge, 0, limit) is edge < 0 ? 0 : limit < edge ? limit : edge, which these steps give exactly.
+        const auto rowOf = [limit = _mm_set_ss ((float) numRows)] (float edge)
+        { return _mm_cvttss_si32 (_mm_min_ss (limit, _mm_max_ss (_mm_setzero_ps(), _mm_set_ss (edge)))); };
+
+        const auto a = rowOf (edges[0]), b = rowOf (edges[1]), c = rowOf (edges[2]), d = rowOf (edges[3]),
+                   e = rowOf (edges[4]);
+        const std::array fours { _mm_setr_epi32 (0, a, a + 1, b), _mm_setr_epi32 (b + 1, c, c + 1, d),
+                                 _mm_setr_epi32 (d + 1, e, e + 1, 0) };
+        static_assert (numEdges == 5 && fours.size() * 4 == rows.size());
+
+        for (std::size_t i = 0; i < fours.size(); ++i)
+        {
+            _mm_storeu_si128 (reinterpret_cast<__m128i*> (rows.data() + 4 * i), fours[i]);
+            opacitiesOfFourRows (column, fours[i], opacities.data() + 4 * i);
+        }
+#else
         for (std::size_t i = 0; i < edges.size(); ++i)
         {
-            rows[1 + 2 * i] = (int) std::floor (std::clamp (edges[i], 0.0f, (float) numRows));
+            // Clamped into the picture an edge is never below zero, where truncating floors it.
+            rows[1 + 2 * i] = (int) std::clamp (edges[i], 0.0f, (float) numRows);
             rows[2 + 2 * i] = rows[1 + 2 * i] + 1;
         }
 
         for (std::size_t i = 0; i < rows.size(); ++i)
             opacities[i] = opacityOf (column, (float) (rows[i] + 1));
+#endif
 
         *change++ = { 0, opacities[0] };
         auto deepestRowSeen = 0;
@@ -69,7 +89,10 @@ public:
         return change;
     }
 
-    float getOpacity (std::size_t x, float rowBottom) const override { return opacityOf (edgesOf (x), rowBottom); }
+    float getOpacity (std::size_t x, float rowBottom) const override
+    {
+        return opacityOf (edgesOf (x), rowBottom);
+    }
 
 private:
     /** The closing line along the bottom, then the top and the bottom of the stroke on each vertical line. */
@@ -98,6 +121,32 @@ private:
         const auto clear = rowBottom <= std::min ({ edges[0], edges[1], edges[3] });
         return clear ? 0.0f : closingLine + (1.0f - closingLine) * opacity / (float) CrossSections::offsets.size();
     }
+
+#if JUCE_INTEL
+    /** opacityOf for four rows, in the same steps and order, so that it gives the very same results. */
+    void opacitiesOfFourRows (const ColumnEdges& edges, __m128i rows, float* opacities) const
+    {
+        const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
+        const auto rowBottom = _mm_cvtepi32_ps (_mm_add_epi32 (rows, _mm_set1_epi32 (1)));
+
+        // std::min (a, b) is b < a ? b : a, and std::max (a, b) is a < b ? b : a: the vector forms with b first.
+        const auto shareBelow = [&] (float edge)
+        { return _mm_min_ps (one, _mm_max_ps (zero, _mm_sub_ps (rowBottom, _mm_set1_ps (edge)))); };
+
+        const auto closingLine = shareBelow (edges[0]);
+        const auto keptBelow = _mm_set1_ps (1.0f - fillAlpha);
+        auto opacity = zero;
+
+        for (std::size_t line = 0; line < CrossSections::offsets.size(); ++line)
+            opacity = _mm_add_ps (opacity, _mm_sub_ps (shareBelow (edges[1 + 2 * line]),
+                                                       _mm_mul_ps (keptBelow, shareBelow (edges[2 + 2 * line]))));
+
+        const auto clear = _mm_cmple_ps (rowBottom, _mm_set1_ps (std::min ({ edges[0], edges[1], edges[3] })));
+        const auto spread = _mm_div_ps (_mm_mul_ps (_mm_sub_ps (one, closingLine), opacity),
+                                        _mm_set1_ps ((float) CrossSections::offsets.size()));
+        _mm_storeu_ps (opacities, _mm_andnot_ps (clear, _mm_add_ps (closingLine, spread)));
+    }
+#endif
 
     float fillAlpha;
     CrossSections sections;

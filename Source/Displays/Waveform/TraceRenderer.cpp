@@ -2,8 +2,6 @@
 
 #include "Displays/Waveform/ScannedShapes.h"
 
-#include "Displays/OpaqueRows.h"
-
 namespace fendracor
 {
 
@@ -39,10 +37,53 @@ public:
     {
         findChanges ((std::size_t) x);
 
-        // Each shape's changes come from the top down, and every shape has one at the top, so the opacity in force
-        // is that of the change before its next. What a stretch takes is picked without a branch to guess, since the
-        // shapes change in any order.
-        for (auto row = 0; row < height && ! shapes.empty();)
+        // The usual numbers of shapes are worked out with their number known, so that the loop over them unrolls
+        // and what it keeps stays in registers.
+        switch (shapes.size())
+        {
+            case 0: return;
+            case 1: return forEachOfFew<1> (use);
+            case 2: return forEachOfFew<2> (use);
+            case 3: return forEachOfFew<3> (use);
+            case 4: return forEachOfFew<4> (use);
+            default: return forEachOfMany (use);
+        }
+    }
+
+private:
+    // Each shape's changes come from the top down, and every shape has one at the top, so the opacity in force is
+    // that of the change before its next. What a stretch takes is picked without a branch to guess, since the shapes
+    // change in any order. A shape laid at no opacity changes nothing, so it is laid all the same.
+
+    /** A few shapes are all laid again for each stretch, as quickly as those that changed would be found. */
+    template <std::size_t numShapes, typename Use>
+    void forEachOfFew (Use& use)
+    {
+        std::array<std::size_t, numShapes> next;
+        std::copy_n (nextChanges.begin(), numShapes, next.begin());
+
+        for (auto row = 0; row < height;)
+        {
+            auto nextRow = height;
+            Cover cover;
+
+            for (std::size_t shape = 0; shape < numShapes; ++shape)
+            {
+                next[shape] += changes[next[shape]].row == row ? 1u : 0u;
+                nextRow = std::min (nextRow, changes[next[shape]].row);
+                paints[shape].layOver (changes[next[shape] - 1].opacity, cover);
+            }
+
+            use (row, nextRow, cover);
+            row = nextRow;
+        }
+    }
+
+    /** Of many shapes, only the first that changed and those laid over it are laid again. */
+    template <typename Use>
+    void forEachOfMany (Use& use)
+    {
+        for (auto row = 0; row < height;)
         {
             auto lowestChanged = shapes.size();
             auto nextRow = height;
@@ -57,8 +98,7 @@ public:
                 nextRow = std::min (nextRow, changes[next].row);
             }
 
-            // The shapes above the lowest one that changed lie as they did. A shape laid at no opacity changes
-            // nothing, so it is laid all the same.
+            // The shapes above the lowest one that changed lie as they did.
             auto cover = lowestChanged == 0 ? Cover() : covers[lowestChanged - 1];
 
             for (auto shape = lowestChanged; shape < shapes.size(); ++shape)
@@ -72,7 +112,6 @@ public:
         }
     }
 
-private:
     /** Each shape's opacity is worked out only where its own may change. Each shape's changes end with one at the
         bottom, which is never reached.
     */
@@ -141,9 +180,11 @@ TraceRenderer::~TraceRenderer() = default;
 void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                            const Backdrop& backdrop)
 {
-    jassert (picture.getFormat() == juce::Image::RGB || picture.getFormat() == juce::Image::ARGB);
+    const auto format = picture.getFormat();
+    jassert (format == juce::Image::RGB || format == juce::Image::ARGB);
 
-    if (picture.isNull())
+    // Rows of any other format are narrower than those written, which would run past the picture's end.
+    if (picture.isNull() || (format != juce::Image::RGB && format != juce::Image::ARGB))
         return;
 
     const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
@@ -166,14 +207,15 @@ void TraceRenderer::findColourChanges (int width, int height, const Backdrop& ba
 
     for (int x = 0; x < width; ++x)
     {
-        auto last = black;
+        // The colour above is kept as one word, which stays in a register.
+        auto last = black.getNativeARGB();
         const auto noteColour = [&] (int firstRow, const Cover& cover)
         {
-            if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last.getNativeARGB())
+            if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last)
             {
                 colourChanges.push_back ({ firstRow, x, colour });
                 ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
-                last = colour;
+                last = colour.getNativeARGB();
             }
         };
 
@@ -211,19 +253,31 @@ void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
     for (const auto& change : colourChanges)
         colourChangesByRow[(std::size_t) nextOfRow[(std::size_t) change.row]++] = change;
 
-    row.assign ((std::size_t) bitmap.width, Cover().overBlack());
+    // A 32-bit picture takes its rows from 32-bit pixels, which go over as they are: quicker than widening an
+    // opaque row for each row of the picture.
+    const auto writeEachRow = [&] (auto& pixels)
+    {
+        using Pixel = typename std::remove_reference_t<decltype (pixels)>::value_type;
+        Pixel black;
+        black.set (Cover().overBlack());
+        pixels.assign ((std::size_t) bitmap.width, black);
+
+        for (int y = 0; y < bitmap.height; ++y)
+        {
+            for (auto i = colourChangesBeforeRow[(std::size_t) y]; i < colourChangesBeforeRow[(std::size_t) y + 1]; ++i)
+                pixels[(std::size_t) colourChangesByRow[(std::size_t) i].column].set (
+                    colourChangesByRow[(std::size_t) i].colour);
+
+            std::copy (pixels.begin(), pixels.end(), reinterpret_cast<Pixel*> (bitmap.getLinePointer (y)));
+        }
+    };
+
     const auto isOpaque = bitmap.pixelFormat == juce::Image::RGB;
 
-    for (int y = 0; y < bitmap.height; ++y)
-    {
-        for (auto i = colourChangesBeforeRow[(std::size_t) y]; i < colourChangesBeforeRow[(std::size_t) y + 1]; ++i)
-            row[(std::size_t) colourChangesByRow[(std::size_t) i].column] = colourChangesByRow[(std::size_t) i].colour;
-
-        if (isOpaque)
-            std::copy (row.begin(), row.end(), reinterpret_cast<juce::PixelRGB*> (bitmap.getLinePointer (y)));
-        else
-            copyOpaqueRow (bitmap.getLinePointer (y), reinterpret_cast<const juce::uint8*> (row.data()), bitmap.width);
-    }
+    if (isOpaque)
+        writeEachRow (row);
+    else
+        writeEachRow (rowOf32Bits);
 
     for (const auto& [y, x, colour] : markedPixels)
     {

@@ -62,7 +62,7 @@ public:
 
     /** Lays the backdrop and then the shapes over it into the picture, later shapes over earlier ones. The shapes
         are in points, with the given number of pixels to a point. Every pixel is written, black where nothing
-        reaches, so the picture needs no clearing first.
+        reaches, so the picture needs no clearing first. A picture of any other format is left as it is.
     */
     void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                 const Backdrop& backdrop);
@@ -79,6 +79,7 @@ private:
     std::vector<ColourChange> colourChanges, colourChangesByRow, markedPixels;
     std::vector<int> colourChangesBeforeRow, nextOfRow;
     std::vector<juce::PixelRGB> row;
+    std::vector<juce::PixelARGB> rowOf32Bits;
 
     JUCE_DECLARE_NON_COPYABLE (TraceRenderer)
 };

@@ -2,6 +2,8 @@
 #include "Displays/Waveform/ScannedShapes.h"
 #include "Harness/ReferencePicture.h"
 
+#include <bit>
+
 // The renderer works a column out in stretches and writes the picture by rows. Asking every shape about every
 // pixel gives the same picture slowly: these tests hold the two to the very same pixels, and the vector steps of
 // laying a shape over to the plain ones. A stroke's edges are held to those of adding it one segment at a time.
@@ -172,6 +174,129 @@ TEST (CrossSections, FindsTheEdgesOfALineAsSegmentBySegmentDoes)
                 ASSERT_EQ (actual.top[x], expected.top[x]) << "trial " << trial << ", line " << line << ", x " << x;
                 ASSERT_EQ (actual.bottom[x], expected.bottom[x])
                     << "trial " << trial << ", line " << line << ", x " << x;
+            }
+        }
+    }
+}
+
+TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfForEveryNumberOfShapes)
+{
+    juce::Random random (13);
+    TraceRenderer renderer;
+
+    // A few shapes are worked out with their number known and more without it: each number, up and down again.
+    for (const auto numShapes : { 1, 2, 3, 4, 5, 6, 8, 5, 3, 0, 4 })
+    {
+        const auto width = (float) (20 + random.nextInt (150)), height = (float) (10 + random.nextInt (120));
+        std::vector<TraceShape> shapes;
+
+        for (int i = 0; i < numShapes; ++i)
+            shapes.push_back (randomTrace (random, width, height));
+
+        juce::Image actual (juce::Image::RGB, (int) width, (int) height, true, juce::SoftwareImageType());
+        const auto backdropColumns = juce::Range (actual.getWidth() / 4, actual.getWidth() / 2);
+
+        for (int y = 0; y < actual.getHeight(); y += 2)
+            for (auto x = backdropColumns.getStart(); x < backdropColumns.getEnd(); x += 3)
+                actual.setPixelAt (x, y, juce::Colour ((juce::uint32) random.nextInt()).withAlpha (1.0f));
+
+        auto expected = actual.createCopy();
+        const Backdrop beneath (
+            actual.getClippedImage (
+                actual.getBounds().withLeft (backdropColumns.getStart()).withRight (backdropColumns.getEnd())),
+            backdropColumns.getStart());
+        renderer.paint (actual, shapes, 1.0f, beneath);
+        paintPixelByPixel (expected, shapes, 1.0f, backdropColumns);
+
+        ASSERT_EQ (compare (actual, expected).largestDifference, 0) << numShapes << " shapes";
+    }
+}
+
+TEST (TraceRenderer, GivesA32BitPictureTheOpaquePicturesPixelsFullyOpaque)
+{
+    juce::Random random (11);
+    TraceRenderer renderer;
+
+    // Widths around whole vectors of pixels, and a backdrop whose marks are written over the rows.
+    for (const auto width : { 1, 3, 4, 5, 16, 17, 63, 250 })
+    {
+        const auto height = 5 + random.nextInt (120);
+        std::vector<TraceShape> shapes;
+
+        for (auto i = 1 + random.nextInt (4); --i >= 0;)
+            shapes.push_back (randomTrace (random, (float) width, (float) height));
+
+        juce::Image scale (juce::Image::RGB, std::max (1, width / 3), height, true, juce::SoftwareImageType());
+
+        for (int y = 0; y < height; y += 3)
+            scale.setPixelAt (0, y, juce::Colour ((juce::uint32) random.nextInt()).withAlpha (1.0f));
+
+        const Backdrop backdrop (scale, width / 2);
+        juce::Image opaque (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
+        juce::Image of32Bits (juce::Image::ARGB, width, height, false, juce::SoftwareImageType());
+
+        // Whatever the 32-bit picture held before, translucent or not, is written over.
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                of32Bits.setPixelAt (x, y, juce::Colour ((juce::uint32) random.nextInt()));
+
+        renderer.paint (opaque, shapes, 1.0f, backdrop);
+        renderer.paint (of32Bits, shapes, 1.0f, backdrop);
+
+        ASSERT_EQ (compare (of32Bits, opaque).largestDifference, 0) << width << " x " << height;
+    }
+}
+
+TEST (TraceRenderer, LeavesAPictureOfOneChannelAsItIs)
+{
+    // Its rows hold a byte for each pixel, where the renderer writes three or four.
+    juce::Random random (17);
+    const std::vector shapes { randomTrace (random, 40.0f, 30.0f), randomTrace (random, 40.0f, 30.0f) };
+    juce::Image picture (juce::Image::SingleChannel, 40, 30, false, juce::SoftwareImageType());
+    picture.clear (picture.getBounds(), juce::Colours::white.withAlpha ((juce::uint8) 0x5a));
+    const auto before = picture.createCopy();
+
+    TraceRenderer().paint (picture, shapes, 1.0f, {});
+
+    EXPECT_EQ (compare (picture, before).largestDifference, 0);
+}
+
+TEST (ScannedShape, ChangesDownEachColumnGiveEveryRowItsOwnOpacityExactly)
+{
+    juce::Random random (5);
+
+    // Outlines and areas alike, at the scales a window takes, whose opacities down a column are worked out in
+    // vectors where they change and one by one for each pixel.
+    for (int trial = 0; trial < 60; ++trial)
+    {
+        const auto width = (float) (10 + random.nextInt (200)), height = (float) (5 + random.nextInt (150));
+        const auto scale = std::array { 1.0f, 1.25f, 1.5f, 2.0f }[(std::size_t) random.nextInt (4)];
+        const auto pixels = (juce::Rectangle (width, height) * scale).toNearestInt();
+        const auto trace = randomTrace (random, width, height);
+        const auto shape = ScannedShape::scan (trace, scale, pixels.getWidth(), pixels.getHeight());
+        std::vector<OpacityChange> changes (shape->getMostChanges());
+
+        for (std::size_t x = 0; x < (std::size_t) pixels.getWidth(); ++x)
+        {
+            const auto* end = shape->addChanges (x, changes.data());
+            ASSERT_GT (end, changes.data());
+            ASSERT_EQ (changes.front().row, 0);
+
+            for (auto* change = changes.data(); change != end; ++change)
+            {
+                const auto endRow = change + 1 == end ? pixels.getHeight() : change[1].row;
+                ASSERT_LT (change->row, endRow) << "column " << x;
+
+                if (change != changes.data())
+                {
+                    ASSERT_NE (change->opacity, change[-1].opacity) << "column " << x << ", row " << change->row;
+                }
+
+                for (auto row = change->row; row < endRow; ++row)
+                    ASSERT_EQ (std::bit_cast<juce::uint32> (change->opacity),
+                               std::bit_cast<juce::uint32> (shape->getOpacity (x, (float) (row + 1))))
+                        << "trial " << trial << ", thickness " << trace.thickness << ", column " << x << ", row "
+                        << row;
             }
         }
     }
