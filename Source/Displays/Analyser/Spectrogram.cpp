@@ -47,8 +47,17 @@ int Spectrogram::add (const Spectrum& spectrum)
         clear();
 
     const auto newRows = getRowsPerStep();
-    const auto keptRows = image.getHeight() - newRows;
-    image.moveImageSection (0, 0, 0, newRows, numColumns, keptRows);
+    const auto height = image.getHeight(), keptRows = height - newRows;
+
+    if (topRow + newRows + height > tape.getHeight())
+    {
+        tape.moveImageSection (0, 0, 0, topRow + newRows, numColumns, keptRows);
+        topRow = 0;
+    }
+    else
+        topRow += newRows;
+
+    image = tape.getClippedImage ({ 0, topRow, numColumns, height });
 
     const juce::Image::BitmapData pixels (image, 0, keptRows, numColumns, newRows, juce::Image::BitmapData::writeOnly);
 
@@ -75,8 +84,10 @@ void Spectrogram::clear()
 {
     // In main memory, since every step writes single pixels; opaque, since every pixel is, so that drawing the picture
     // stretched copies it rather than blending it.
-    image = juce::Image (juce::Image::RGB, numColumns, getNumRows(), false, juce::SoftwareImageType());
-    image.clear (image.getBounds(), juce::Colours::black);
+    tape = juce::Image (juce::Image::RGB, numColumns, 2 * getNumRows(), false, juce::SoftwareImageType());
+    tape.clear (tape.getBounds(), juce::Colours::black);
+    topRow = 0;
+    image = tape.getClippedImage ({ 0, topRow, numColumns, getNumRows() });
 }
 
 int Spectrogram::getNumRows() const
