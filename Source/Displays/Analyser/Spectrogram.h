@@ -46,6 +46,8 @@ private:
     // the tape's end are the rows moved back to the top, so that a step seldom moves the whole picture.
     juce::Image tape, image;
     int topRow = 0;
+
+    std::vector<std::size_t> binOfColumn;
 };
 
 } // namespace fendracor
