@@ -85,16 +85,15 @@ void Spectrogram::clear()
     // In main memory, since every step writes single pixels; opaque, since every pixel is, so that drawing the picture
     // stretched copies it rather than blending it.
     tape = juce::Image (juce::Image::RGB, numColumns, 2 * getNumRows(), false, juce::SoftwareImageType());
+    tape.clear (tape.getBounds(), juce::Colours::black);
+    topRow = 0;
+    image = tape.getClippedImage ({ 0, topRow, numColumns, getNumRows() });
 
     // They follow from the rate alone, which a new picture may have.
     binOfColumn.resize (numColumns);
 
     for (int column = 0; column < numColumns; ++column)
         binOfColumn[(std::size_t) column] = getBinOfColumn (column);
-
-    tape.clear (tape.getBounds(), juce::Colours::black);
-    topRow = 0;
-    image = tape.getClippedImage ({ 0, topRow, numColumns, getNumRows() });
 }
 
 int Spectrogram::getNumRows() const
