@@ -9,7 +9,8 @@
 // has to draw. waveformPaint paints where an opaque window's picture goes on Linux: into a 32-bit image, which the
 // window's peer clears before each paint when the X server shares memory with it, as servers on the same machine do.
 // waveformPicture paints onto an opaque image, which leaves out that clearing and the blending copy: what remains
-// is the timer's work and the drawing of the waveform's own picture.
+// is the timer's work and the drawing of the waveform's own picture. In the panel case an opaque side panel lies over
+// part of the waveform, as the analyser and the sidechain settings do, so that the clip leaves that part out.
 
 namespace fendracor
 {
@@ -22,7 +23,14 @@ constexpr int samplesPerTick = 768;
 struct PaintCase
 {
     VertexDensityMode density;
-    bool focus = false, reverse = false, key = false;
+    bool focus = false, reverse = false, key = false, underPanel = false;
+};
+
+/** Stands for the side panel: opaque, and in front of the waveform. */
+struct PanelInFront : juce::Component
+{
+    PanelInFront() { setOpaque (true); }
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::darkgrey); }
 };
 
 void feedNoise (WaveformFeed& waveform, int numSamples, juce::Random& random)
@@ -62,6 +70,12 @@ void waveformPaint (benchmark::State& state, PaintCase paintCase, bool ontoPeer)
     juce::Component window;
     window.setSize (area.getWidth(), area.getHeight());
     window.addAndMakeVisible (waveform);
+    PanelInFront panel;
+    panel.setBounds (juce::Rectangle (580, 120, 400, 250) * (int) state.range (0));
+
+    if (paintCase.underPanel)
+        window.addAndMakeVisible (panel);
+
     const WindowPainting painting (window);
     juce::Image screen (ontoPeer ? juce::Image::ARGB : juce::Image::RGB, area.getWidth(), area.getHeight(), true,
                         juce::SoftwareImageType());
@@ -90,7 +104,8 @@ void registerCases()
            std::pair { "low", PaintCase { VertexDensityMode::Low } },
            std::pair { "focus", PaintCase { VertexDensityMode::High, true } },
            std::pair { "reverse", PaintCase { VertexDensityMode::High, false, true } },
-           std::pair { "key", PaintCase { VertexDensityMode::High, false, false, true } } })
+           std::pair { "key", PaintCase { VertexDensityMode::High, false, false, true } },
+           std::pair { "panel", PaintCase { VertexDensityMode::High, false, false, false, true } } })
         for (const auto ontoPeer : { true, false })
             benchmark::RegisterBenchmark (
                 (std::string (ontoPeer ? "waveformPaint/" : "waveformPicture/") + name).c_str(), waveformPaint,

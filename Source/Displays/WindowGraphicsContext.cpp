@@ -78,22 +78,66 @@ bool WindowGraphicsContext::tryCopyingOpaqueImage (const juce::Image& image, con
     return true;
 }
 
-std::optional<juce::Image> WindowGraphicsContext::getPictureUnder (juce::Rectangle<int> area)
+bool WindowGraphicsContext::drawStraightInto (juce::Rectangle<int> area, const Drawing& draw)
 {
     auto& state = *stack;
     const auto* clip = dynamic_cast<const RectangleClip*> (state.clip.get());
     const auto position = wholePixelPosition (state.transform, {});
 
     if (clip == nullptr || ! position)
-        return {};
+        return false;
 
     const auto inPicture = area + *position;
 
-    if (inPicture.isEmpty() || ! state.image.getBounds().contains (inPicture)
-        || ! clip->clip.containsRectangle (inPicture))
-        return {};
+    if (inPicture.isEmpty() || ! state.image.getBounds().contains (inPicture) || ! clip->clip.intersects (inPicture))
+        return false;
 
-    return state.image.getClippedImage (inPicture);
+    // Where something in front hides part of the area, the clip leaves it out: the pixels there are kept aside and put
+    // back, which costs less than drawing elsewhere and copying the rest across.
+    juce::RectangleList<int> outsideClip (inPicture);
+
+    for (const auto& rectangle : clip->clip)
+        outsideClip.subtract (rectangle);
+
+    // Their room is kept from one paint to the next, so that a paint neither allocates nor touches new memory; taken
+    // out while in use, so that a drawing that draws straight in too gets room of its own.
+    thread_local std::vector<juce::uint8> spareRoom;
+    auto kept = std::exchange (spareRoom, {});
+    const auto rowBytes = [&] (const juce::Rectangle<int>& rectangle, const juce::Image::BitmapData& pixels)
+    { return (std::size_t) (rectangle.getWidth() * pixels.pixelStride); };
+    {
+        const juce::Image::BitmapData pixels (state.image, juce::Image::BitmapData::readOnly);
+        std::size_t bytes = 0;
+
+        for (const auto& rectangle : outsideClip)
+            bytes += rowBytes (rectangle, pixels) * (std::size_t) rectangle.getHeight();
+
+        kept.resize (bytes);
+        auto* to = kept.data();
+
+        for (const auto& rectangle : outsideClip)
+            for (int y = rectangle.getY(); y < rectangle.getBottom(); ++y)
+            {
+                std::memcpy (to, pixels.getPixelPointer (rectangle.getX(), y), rowBytes (rectangle, pixels));
+                to += rowBytes (rectangle, pixels);
+            }
+    }
+
+    auto under = state.image.getClippedImage (inPicture);
+    draw (under);
+
+    const juce::Image::BitmapData pixels (state.image, juce::Image::BitmapData::writeOnly);
+    const auto* from = kept.data();
+
+    for (const auto& rectangle : outsideClip)
+        for (int y = rectangle.getY(); y < rectangle.getBottom(); ++y)
+        {
+            std::memcpy (pixels.getPixelPointer (rectangle.getX(), y), from, rowBytes (rectangle, pixels));
+            from += rowBytes (rectangle, pixels);
+        }
+
+    spareRoom = std::move (kept);
+    return true;
 }
 
 } // namespace fendracor

@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <functional>
 #include <optional>
 
 namespace fendracor
@@ -23,10 +24,14 @@ public:
     /** Copies the image row by row if it can be, and says whether it was; if not, nothing has been drawn. */
     bool tryCopyingOpaqueImage (const juce::Image& image, const juce::AffineTransform& transform);
 
-    /** The part of the picture that an area in the coordinates in force covers, if they only move it by whole pixels
-        and the clip holds all of it. What is drawn into that image lands straight in the picture, clip or not.
+    using Drawing = std::function<void (juce::Image&)>;
+
+    /** Lends the drawing the part of the picture that an area in the coordinates in force covers, if they only move
+        it by whole pixels, the picture holds all of it and the clip is one of rectangles that meets it, and says
+        whether it did. The drawing may write anywhere in that image: what it writes outside the clip is undone
+        afterwards, so that the picture changes only inside the clip, as with JUCE's own drawing.
     */
-    std::optional<juce::Image> getPictureUnder (juce::Rectangle<int> area);
+    bool drawStraightInto (juce::Rectangle<int> area, const Drawing& draw);
 };
 
 } // namespace fendracor

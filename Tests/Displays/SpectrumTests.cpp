@@ -190,5 +190,34 @@ TEST (Spectrogram, StartsAfreshOnlyForAnotherHeightOrRate)
     EXPECT_EQ (countLitRows (spectrogram), 0);
 }
 
+TEST (Spectrogram, EachStepMovesEveryOldRowUpByTheNewRowsAtAnyTimeWindow)
+{
+    for (const auto milliseconds : { 100, 1000, 1100, 10000 })
+    {
+        Spectrogram spectrogram;
+        spectrogram.setTimeWindow (milliseconds);
+        juce::Random random (milliseconds);
+
+        // Long enough for the rows to wrap round whatever holds them several times.
+        for (int step = 0; step < 400; ++step)
+        {
+            const auto before = spectrogram.getImage().createCopy();
+            const auto newRows =
+                spectrogram.add (flatSpectrum (1024.0f * std::pow (10.0f, -5.0f * random.nextFloat())));
+            const auto& after = spectrogram.getImage();
+            ASSERT_EQ (after.getBounds(), before.getBounds());
+
+            for (int row = 0; row < after.getHeight() - newRows; ++row)
+                for (const auto column : { 0, 200, 511 })
+                    ASSERT_EQ (after.getPixelAt (column, row), before.getPixelAt (column, row + newRows))
+                        << milliseconds << " ms, step " << step << ", row " << row << ", column " << column;
+
+            // All the new rows show the new spectrum.
+            for (int row = after.getHeight() - newRows; row < after.getHeight(); ++row)
+                ASSERT_EQ (after.getPixelAt (200, row), after.getPixelAt (200, after.getHeight() - 1));
+        }
+    }
+}
+
 } // namespace
 } // namespace fendracor

@@ -160,5 +160,104 @@ TEST (WindowGraphicsContext, CopiesFromAPartOfALargerPicture)
     EXPECT_EQ (compare (ours, juces).largestDifference, 0);
 }
 
+/** A display's area drawn straight into the window's picture, under a clip set up as a paint sets it. */
+struct StraightCase
+{
+    const char* name;
+    bool lent;
+    std::function<void (juce::Graphics&)> setUp = [] (juce::Graphics&) {};
+    juce::Rectangle<int> area { 10, 7, 60, 45 };
+    juce::Point<int> origin {};
+    juce::RectangleList<int> repaintRegion { juce::Rectangle (windowWidth, windowHeight) };
+};
+
+void PrintTo (const StraightCase& straightCase, std::ostream* stream)
+{
+    *stream << straightCase.name;
+}
+
+const StraightCase straightCases[] {
+    { "WholeArea", true },
+    { "SomethingInFrontOfTheMiddle", true,
+      [] (juce::Graphics& g) {
+          g.excludeClipRegion ({ 30, 20, 25, 15 });
+      } },
+    { "SomethingInFrontOfACorner", true,
+      [] (juce::Graphics& g) {
+          g.excludeClipRegion ({ 50, 0, 70, 30 });
+      } },
+    { "SeveralRectangles", true,
+      [] (juce::Graphics& g)
+      {
+          g.reduceClipRegion (listOf ({ { 0, 0, 30, 30 }, { 40, 20, 50, 10 }, { 15, 35, 70, 20 } }));
+          g.excludeClipRegion ({ 20, 10, 5, 5 });
+      } },
+    { "PeersOriginAndRegionWithATranslation",
+      true,
+      [] (juce::Graphics& g) { g.setOrigin (12, 9); },
+      { -3, 5, 60, 45 },
+      { -7, -4 },
+      listOf ({ { 0, 0, 40, 30 }, { 50, 40, 60, 45 } }) },
+    { "ClipMissesTheArea", false, [] (juce::Graphics& g) { g.reduceClipRegion (80, 60, 20, 20); } },
+    { "PartlyOutsideThePicture", false, [] (juce::Graphics&) {}, { -5, 7, 60, 45 } },
+    { "HalfPixel", false, [] (juce::Graphics& g) { g.addTransform (juce::AffineTransform::translation (0.5f, 0)); } },
+    { "InAScaledContext", false, [] (juce::Graphics& g) { g.addTransform (juce::AffineTransform::scale (2.0f)); } },
+    { "PathClip", false, [] (juce::Graphics& g) { g.reduceClipRegion (ellipse()); } },
+};
+
+struct WindowGraphicsContextDrawsStraight : testing::TestWithParam<StraightCase>
+{
+    const StraightCase& straightCase = GetParam();
+    const juce::Image drawing =
+        noise (juce::Image::RGB, straightCase.area.getWidth(), straightCase.area.getHeight(), 4);
+    const juce::Image before = noise (juce::Image::ARGB, windowWidth, windowHeight, 2);
+
+    /** The picture after the given context's call. */
+    template <typename Context>
+    juce::Image drawnBy (const std::function<void (Context&)>& draw) const
+    {
+        auto picture = before.createCopy();
+        Context context (picture, straightCase.origin, straightCase.repaintRegion);
+        juce::Graphics g (context);
+        straightCase.setUp (g);
+        draw (context);
+        return picture;
+    }
+};
+
+TEST_P (WindowGraphicsContextDrawsStraight, ChangesOnlyWhatTheClipLetsJuceChange)
+{
+    // The drawing writes every pixel of what it is lent, as the waveform does, regardless of the clip.
+    auto lent = false;
+    const auto ours = drawnBy<WindowGraphicsContext> (
+        [&] (auto& context)
+        {
+            lent = context.drawStraightInto (straightCase.area,
+                                             [&] (juce::Image& under)
+                                             {
+                                                 ASSERT_EQ (under.getBounds(), drawing.getBounds());
+                                                 juce::Graphics (under).drawImageAt (drawing, 0, 0);
+                                             });
+        });
+
+    EXPECT_EQ (lent, straightCase.lent);
+
+    if (lent)
+    {
+        const auto juces = drawnBy<juce::LowLevelGraphicsSoftwareRenderer> (
+            [&] (auto& context)
+            { context.drawImage (drawing, juce::AffineTransform::translation (straightCase.area.getPosition())); });
+        EXPECT_EQ (compare (ours, juces).largestDifference, 0);
+        EXPECT_GT (compare (ours, before).largestDifference, 0) << "drew nothing";
+    }
+    else
+    {
+        EXPECT_EQ (compare (ours, before).largestDifference, 0) << "drew although it said it did not";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, WindowGraphicsContextDrawsStraight, testing::ValuesIn (straightCases),
+                          [] (const auto& testCase) { return std::string (testCase.param.name); });
+
 } // namespace
 } // namespace fendracor

@@ -47,18 +47,27 @@ int Spectrogram::add (const Spectrum& spectrum)
         clear();
 
     const auto newRows = getRowsPerStep();
-    const auto keptRows = image.getHeight() - newRows;
-    image.moveImageSection (0, 0, 0, newRows, numColumns, keptRows);
+    const auto height = image.getHeight(), keptRows = height - newRows;
+
+    if (topRow + newRows + height > tape.getHeight())
+    {
+        tape.moveImageSection (0, 0, 0, topRow + newRows, numColumns, keptRows);
+        topRow = 0;
+    }
+    else
+        topRow += newRows;
+
+    image = tape.getClippedImage ({ 0, topRow, numColumns, height });
 
     const juce::Image::BitmapData pixels (image, 0, keptRows, numColumns, newRows, juce::Image::BitmapData::writeOnly);
 
     for (int column = 0; column < numColumns; ++column)
-    {
-        const auto colour = colourOf (column, spectrum.magnitudes[getBinOfColumn (column)]);
+        pixels.setPixelColour (column, 0, colourOf (column, spectrum.magnitudes[binOfColumn[(std::size_t) column]]));
 
-        for (int row = 0; row < newRows; ++row)
-            pixels.setPixelColour (column, row, colour);
-    }
+    // The rows of one step are alike.
+    for (int row = 1; row < newRows; ++row)
+        std::memcpy (pixels.getLinePointer (row), pixels.getLinePointer (0),
+                     (std::size_t) (numColumns * pixels.pixelStride));
 
     return startsAfresh ? image.getHeight() : newRows;
 }
@@ -75,8 +84,16 @@ void Spectrogram::clear()
 {
     // In main memory, since every step writes single pixels; opaque, since every pixel is, so that drawing the picture
     // stretched copies it rather than blending it.
-    image = juce::Image (juce::Image::RGB, numColumns, getNumRows(), false, juce::SoftwareImageType());
-    image.clear (image.getBounds(), juce::Colours::black);
+    tape = juce::Image (juce::Image::RGB, numColumns, 2 * getNumRows(), false, juce::SoftwareImageType());
+    tape.clear (tape.getBounds(), juce::Colours::black);
+    topRow = 0;
+    image = tape.getClippedImage ({ 0, topRow, numColumns, getNumRows() });
+
+    // They follow from the rate alone, which a new picture may have.
+    binOfColumn.resize (numColumns);
+
+    for (int column = 0; column < numColumns; ++column)
+        binOfColumn[(std::size_t) column] = getBinOfColumn (column);
 }
 
 int Spectrogram::getNumRows() const

@@ -41,7 +41,13 @@ private:
 
     int timeWindowMs = 1000;
     double sampleRate = Spectrum::defaultSampleRate;
-    juce::Image image;
+
+    // The picture is a view of rows of a taller tape, which a step moves down by the new rows; only when it reaches
+    // the tape's end are the rows moved back to the top, so that a step seldom moves the whole picture.
+    juce::Image tape, image;
+    int topRow = 0;
+
+    std::vector<std::size_t> binOfColumn;
 };
 
 } // namespace fendracor

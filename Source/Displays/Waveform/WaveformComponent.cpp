@@ -240,15 +240,16 @@ void WaveformComponent::paint (juce::Graphics& g)
     // Where the window's own picture lies open beneath, a new picture is drawn straight into it, which saves writing
     // it here and copying it there; the kept one is then drawn again only if a paint with nothing new asks for it.
     if (isNew)
-        if (auto* window = dynamic_cast<WindowGraphicsContext*> (&g.getInternalContext()))
-            if (auto beneath = window->getPictureUnder (getLocalBounds()))
-            {
-                pictureScene = scene;
-                keptPictureIsCurrent = false;
-                drawPicture (*beneath, scene, pixelsPerPoint);
-                ++numPicturesDrawn;
-                return;
-            }
+        if (auto* window = dynamic_cast<WindowGraphicsContext*> (&g.getInternalContext());
+            window != nullptr
+            && window->drawStraightInto (getLocalBounds(),
+                                         [&] (juce::Image& beneath) { drawPicture (beneath, scene, pixelsPerPoint); }))
+        {
+            pictureScene = scene;
+            keptPictureIsCurrent = false;
+            ++numPicturesDrawn;
+            return;
+        }
 
     if (isNew || ! keptPictureIsCurrent || picture.getBounds() != pixels)
     {
