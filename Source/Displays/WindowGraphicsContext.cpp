@@ -99,10 +99,8 @@ bool WindowGraphicsContext::drawStraightInto (juce::Rectangle<int> area, const D
     for (const auto& rectangle : clip->clip)
         outsideClip.subtract (rectangle);
 
-    // Their room is kept from one paint to the next, so that a paint neither allocates nor touches new memory; taken
-    // out while in use, so that a drawing that draws straight in too gets room of its own.
-    thread_local std::vector<juce::uint8> spareRoom;
-    auto kept = std::exchange (spareRoom, {});
+    // The drawing is handed a picture, not this context, so it cannot ask for the room while it is in use.
+    auto& kept = *hiddenPixels;
     const auto rowBytes = [&] (const juce::Rectangle<int>& rectangle, const juce::Image::BitmapData& pixels)
     { return (std::size_t) (rectangle.getWidth() * pixels.pixelStride); };
     {
@@ -136,7 +134,6 @@ bool WindowGraphicsContext::drawStraightInto (juce::Rectangle<int> area, const D
             from += rowBytes (rectangle, pixels);
         }
 
-    spareRoom = std::move (kept);
     return true;
 }
 

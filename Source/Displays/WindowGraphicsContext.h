@@ -3,7 +3,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <functional>
-#include <optional>
+#include <vector>
 
 namespace fendracor
 {
@@ -19,6 +19,15 @@ class WindowGraphicsContext final : public juce::LowLevelGraphicsSoftwareRendere
 public:
     using LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
 
+    /** JUCE's, with room for the pixels that drawStraightInto() puts aside, which the caller keeps from one paint to
+        the next, so that a paint neither allocates nor touches new memory.
+    */
+    WindowGraphicsContext (const juce::Image& imageToRenderOn, juce::Point<int> origin,
+                           const juce::RectangleList<int>& initialClip, std::vector<juce::uint8>& roomForHiddenPixels)
+        : LowLevelGraphicsSoftwareRenderer (imageToRenderOn, origin, initialClip), hiddenPixels (&roomForHiddenPixels)
+    {
+    }
+
     void drawImage (const juce::Image& image, const juce::AffineTransform& transform) override;
 
     /** Copies the image row by row if it can be, and says whether it was; if not, nothing has been drawn. */
@@ -32,6 +41,10 @@ public:
         afterwards, so that the picture changes only inside the clip, as with JUCE's own drawing.
     */
     bool drawStraightInto (juce::Rectangle<int> area, const Drawing& draw);
+
+private:
+    std::vector<juce::uint8> ownRoom;
+    std::vector<juce::uint8>* hiddenPixels = &ownRoom;
 };
 
 } // namespace fendracor

@@ -14,6 +14,10 @@ public:
     std::unique_ptr<juce::LowLevelGraphicsContext>
     createGraphicsContext (const juce::Image& imageToRenderOn, juce::Point<int> origin,
                            const juce::RectangleList<int>& initialClip) override;
+
+private:
+    /** What the contexts put aside while a display draws straight into the window's picture. */
+    std::vector<juce::uint8> hiddenPixels;
 };
 
 /** Makes the window that a component lies in paint through a WindowLookAndFeel. A peer asks the component at the
