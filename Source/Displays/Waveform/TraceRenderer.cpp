@@ -135,12 +135,25 @@ private:
     std::vector<Cover> covers;            ///< Of the shapes up to each one, in the stretch before
 };
 
-/** Where a column takes on a colour, to keep until its next change. */
+/** Where a column takes on a colour, to keep until its next change. The colour is held as one opaque 32-bit word:
+    written byte by byte, as a PixelRGB is, it might overlap anything, so each change would make the compiler load
+    again what it keeps of the renderer.
+*/
 struct TraceRenderer::ColourChange
 {
     int row, column;
-    juce::PixelRGB colour;
+    juce::PixelARGB colour;
 };
+
+namespace
+{
+juce::PixelARGB asWord (juce::PixelRGB colour)
+{
+    juce::PixelARGB word;
+    word.set (colour);
+    return word;
+}
+} // namespace
 
 Backdrop::Backdrop (const juce::Image& picture, int firstColumn)
     : columns (firstColumn, firstColumn + picture.getWidth())
@@ -213,7 +226,7 @@ void TraceRenderer::findColourChanges (int width, int height, const Backdrop& ba
         {
             if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last)
             {
-                colourChanges.push_back ({ firstRow, x, colour });
+                colourChanges.push_back ({ firstRow, x, asWord (colour) });
                 ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
                 last = colour.getNativeARGB();
             }
@@ -234,12 +247,12 @@ void TraceRenderer::findColourChanges (int width, int height, const Backdrop& ba
                                 noteColour (firstRow, cover);
 
                                 for (; mark != marks.end() && mark->row < endRow; ++mark)
-                                    markedPixels.push_back ({ mark->row, x, cover.over (mark->colour) });
+                                    markedPixels.push_back ({ mark->row, x, asWord (cover.over (mark->colour)) });
                             });
 
         // With no shapes there are no stretches, and the marks lie on black.
         for (; mark != marks.end() && mark->row < height; ++mark)
-            markedPixels.push_back ({ mark->row, x, mark->colour });
+            markedPixels.push_back ({ mark->row, x, asWord (mark->colour) });
     }
 }
 
@@ -282,7 +295,7 @@ void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
     for (const auto& [y, x, colour] : markedPixels)
     {
         if (isOpaque)
-            *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y)) = colour;
+            reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y))->set (colour);
         else
             reinterpret_cast<juce::PixelARGB*> (bitmap.getPixelPointer (x, y))->set (colour);
     }
