@@ -62,9 +62,12 @@ private:
         std::array<std::size_t, numShapes> next;
         std::copy_n (nextChanges.begin(), numShapes, next.begin());
 
-        for (auto row = 0; row < height;)
+        // Kept apart from the member, which a whole number that the caller writes might overlap.
+        const auto numRows = height;
+
+        for (auto row = 0; row < numRows;)
         {
-            auto nextRow = height;
+            auto nextRow = numRows;
             Cover cover;
 
             for (std::size_t shape = 0; shape < numShapes; ++shape)
@@ -213,20 +216,26 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
 void TraceRenderer::findColourChanges (int width, int height, const Backdrop& backdrop)
 {
     const auto black = Cover().overBlack();
-    colourChanges.clear();
+    numColourChanges = 0;
     markedPixels.clear();
     colourChangesBeforeRow.assign ((std::size_t) height + 1, 0);
     const auto backdropColumns = backdrop.getColumns().getIntersectionWith ({ 0, width });
 
     for (int x = 0; x < width; ++x)
     {
-        // The colour above is kept as one word, which stays in a register.
+        // A column changes colour at most once in each row. Room for that is made before it, so that noting a change
+        // calls nothing: a call that might grow the changes would keep what the loop over the stretches holds, such
+        // as the colour above, in memory instead of in registers.
+        if (const auto mostAfter = numColourChanges + (std::size_t) height; colourChanges.size() < mostAfter)
+            colourChanges.resize (std::max (2 * colourChanges.size(), mostAfter));
+
+        auto* change = colourChanges.data() + numColourChanges;
         auto last = black.getNativeARGB();
         const auto noteColour = [&] (int firstRow, const Cover& cover)
         {
             if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last)
             {
-                colourChanges.push_back ({ firstRow, x, asWord (colour) });
+                *change++ = { firstRow, x, asWord (colour) };
                 ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
                 last = colour.getNativeARGB();
             }
@@ -235,6 +244,7 @@ void TraceRenderer::findColourChanges (int width, int height, const Backdrop& ba
         if (! backdropColumns.contains (x))
         {
             stretches->forEach (x, [&] (int firstRow, int, const Cover& cover) { noteColour (firstRow, cover); });
+            numColourChanges = (std::size_t) (change - colourChanges.data());
             continue;
         }
 
@@ -250,6 +260,8 @@ void TraceRenderer::findColourChanges (int width, int height, const Backdrop& ba
                                     markedPixels.push_back ({ mark->row, x, asWord (cover.over (mark->colour)) });
                             });
 
+        numColourChanges = (std::size_t) (change - colourChanges.data());
+
         // With no shapes there are no stretches, and the marks lie on black.
         for (; mark != marks.end() && mark->row < height; ++mark)
             markedPixels.push_back ({ mark->row, x, asWord (mark->colour) });
@@ -260,10 +272,10 @@ void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
 {
     // Sorted by row, by counting.
     std::partial_sum (colourChangesBeforeRow.begin(), colourChangesBeforeRow.end(), colourChangesBeforeRow.begin());
-    colourChangesByRow.resize (colourChanges.size());
+    colourChangesByRow.resize (numColourChanges);
     nextOfRow = colourChangesBeforeRow;
 
-    for (const auto& change : colourChanges)
+    for (const auto& change : std::span (colourChanges).first (numColourChanges))
         colourChangesByRow[(std::size_t) nextOfRow[(std::size_t) change.row]++] = change;
 
     // A 32-bit picture takes its rows from 32-bit pixels, which go over as they are: quicker than widening an
