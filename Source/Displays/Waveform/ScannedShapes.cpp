@@ -77,13 +77,18 @@ public:
 
         *change++ = { 0, opacities[0] };
         auto deepestRowSeen = 0;
+        auto lastOpacity = opacities[0];
 
+        // The opacity last kept stays in a register: loaded again just after it was written, it would wait for the
+        // write on every row.
         for (std::size_t i = 1; i < numRowsAsked; ++i)
         {
             const auto row = rows[i];
             const auto isNew = row > std::exchange (deepestRowSeen, std::max (deepestRowSeen, row));
+            const auto isKept = isNew && row < numRows && ! juce::exactlyEqual (opacities[i], lastOpacity);
             *change = { row, opacities[i] };
-            change += isNew && row < numRows && ! juce::exactlyEqual (opacities[i], (change - 1)->opacity) ? 1 : 0;
+            change += isKept ? 1 : 0;
+            lastOpacity = isKept ? opacities[i] : lastOpacity;
         }
 
         return change;

@@ -62,9 +62,12 @@ private:
         std::array<std::size_t, numShapes> next;
         std::copy_n (nextChanges.begin(), numShapes, next.begin());
 
-        for (auto row = 0; row < height;)
+        // Kept apart from the member, which a whole number that the caller writes might overlap.
+        const auto numRows = height;
+
+        for (auto row = 0; row < numRows;)
         {
-            auto nextRow = height;
+            auto nextRow = numRows;
             Cover cover;
 
             for (std::size_t shape = 0; shape < numShapes; ++shape)
@@ -135,12 +138,25 @@ private:
     std::vector<Cover> covers;            ///< Of the shapes up to each one, in the stretch before
 };
 
-/** Where a column takes on a colour, to keep until its next change. */
+/** Where a column takes on a colour, to keep until its next change. The colour is held as one opaque 32-bit word:
+    written byte by byte, as a PixelRGB is, it might overlap anything, so each change would make the compiler load
+    again what it keeps of the renderer.
+*/
 struct TraceRenderer::ColourChange
 {
     int row, column;
-    juce::PixelRGB colour;
+    juce::PixelARGB colour;
 };
+
+namespace
+{
+juce::PixelARGB asWord (juce::PixelRGB colour)
+{
+    juce::PixelARGB word;
+    word.set (colour);
+    return word;
+}
+} // namespace
 
 Backdrop::Backdrop (const juce::Image& picture, int firstColumn)
     : columns (firstColumn, firstColumn + picture.getWidth())
@@ -200,20 +216,26 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
 void TraceRenderer::findColourChanges (int width, int height, const Backdrop& backdrop)
 {
     const auto black = Cover().overBlack();
-    colourChanges.clear();
+    numColourChanges = 0;
     markedPixels.clear();
     colourChangesBeforeRow.assign ((std::size_t) height + 1, 0);
     const auto backdropColumns = backdrop.getColumns().getIntersectionWith ({ 0, width });
 
     for (int x = 0; x < width; ++x)
     {
-        // The colour above is kept as one word, which stays in a register.
+        // A column changes colour at most once in each row. Room for that is made before it, so that noting a change
+        // calls nothing: a call that might grow the changes would keep what the loop over the stretches holds, such
+        // as the colour above, in memory instead of in registers.
+        if (const auto mostAfter = numColourChanges + (std::size_t) height; colourChanges.size() < mostAfter)
+            colourChanges.resize (std::max (2 * colourChanges.size(), mostAfter));
+
+        auto* change = colourChanges.data() + numColourChanges;
         auto last = black.getNativeARGB();
         const auto noteColour = [&] (int firstRow, const Cover& cover)
         {
             if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last)
             {
-                colourChanges.push_back ({ firstRow, x, colour });
+                *change++ = { firstRow, x, asWord (colour) };
                 ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
                 last = colour.getNativeARGB();
             }
@@ -222,6 +244,7 @@ void TraceRenderer::findColourChanges (int width, int height, const Backdrop& ba
         if (! backdropColumns.contains (x))
         {
             stretches->forEach (x, [&] (int firstRow, int, const Cover& cover) { noteColour (firstRow, cover); });
+            numColourChanges = (std::size_t) (change - colourChanges.data());
             continue;
         }
 
@@ -234,12 +257,14 @@ void TraceRenderer::findColourChanges (int width, int height, const Backdrop& ba
                                 noteColour (firstRow, cover);
 
                                 for (; mark != marks.end() && mark->row < endRow; ++mark)
-                                    markedPixels.push_back ({ mark->row, x, cover.over (mark->colour) });
+                                    markedPixels.push_back ({ mark->row, x, asWord (cover.over (mark->colour)) });
                             });
+
+        numColourChanges = (std::size_t) (change - colourChanges.data());
 
         // With no shapes there are no stretches, and the marks lie on black.
         for (; mark != marks.end() && mark->row < height; ++mark)
-            markedPixels.push_back ({ mark->row, x, mark->colour });
+            markedPixels.push_back ({ mark->row, x, asWord (mark->colour) });
     }
 }
 
@@ -247,10 +272,10 @@ void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
 {
     // Sorted by row, by counting.
     std::partial_sum (colourChangesBeforeRow.begin(), colourChangesBeforeRow.end(), colourChangesBeforeRow.begin());
-    colourChangesByRow.resize (colourChanges.size());
+    colourChangesByRow.resize (numColourChanges);
     nextOfRow = colourChangesBeforeRow;
 
-    for (const auto& change : colourChanges)
+    for (const auto& change : std::span (colourChanges).first (numColourChanges))
         colourChangesByRow[(std::size_t) nextOfRow[(std::size_t) change.row]++] = change;
 
     // A 32-bit picture takes its rows from 32-bit pixels, which go over as they are: quicker than widening an
@@ -282,7 +307,7 @@ void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
     for (const auto& [y, x, colour] : markedPixels)
     {
         if (isOpaque)
-            *reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y)) = colour;
+            reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y))->set (colour);
         else
             reinterpret_cast<juce::PixelARGB*> (bitmap.getPixelPointer (x, y))->set (colour);
     }

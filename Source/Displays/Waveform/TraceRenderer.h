@@ -77,6 +77,7 @@ private:
     // Kept from one picture to the next, so that their memory is not asked for anew each time.
     std::unique_ptr<Stretches> stretches;
     std::vector<ColourChange> colourChanges, colourChangesByRow, markedPixels;
+    std::size_t numColourChanges = 0; ///< Of those in colourChanges, which has room for more
     std::vector<int> colourChangesBeforeRow, nextOfRow;
     std::vector<juce::PixelRGB> row;
     std::vector<juce::PixelARGB> rowOf32Bits;

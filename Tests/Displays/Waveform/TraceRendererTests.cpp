@@ -212,6 +212,33 @@ TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfForEveryNumberOfS
     }
 }
 
+TEST (TraceRenderer, GivesThePixelsOfEachPixelWorkedOutByItselfWhereAColumnChangesColourInEveryRow)
+{
+    // An area under a line that falls across the whole height within the first column: each row there lies under
+    // the line by its own share, more than one step of a channel from the next. The renderer first paints a small
+    // picture, so that what it keeps from it has far less room than the first column takes.
+    constexpr auto width = 3, height = 200;
+    const TraceShape steep {
+        { { 0.0f, (float) height }, { 1.0f, 0.0f }, { (float) width, 0.0f } }, juce::Colours::white, 0.0f, 1.0f
+    };
+    TraceRenderer renderer;
+    juce::Image small (juce::Image::RGB, width, 4, false, juce::SoftwareImageType());
+    renderer.paint (small, { steep }, 1.0f, {});
+
+    juce::Image actual (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
+    auto expected = actual.createCopy();
+    renderer.paint (actual, { steep }, 1.0f, {});
+    paintPixelByPixel (expected, { steep }, 1.0f, {});
+
+    auto rowsOfChange = 1;
+
+    for (int y = 1; y < height; ++y)
+        rowsOfChange += expected.getPixelAt (0, y) != expected.getPixelAt (0, y - 1) ? 1 : 0;
+
+    ASSERT_EQ (rowsOfChange, height);
+    EXPECT_EQ (compare (actual, expected).largestDifference, 0);
+}
+
 TEST (TraceRenderer, GivesA32BitPictureTheOpaquePicturesPixelsFullyOpaque)
 {
     juce::Random random (11);
