@@ -22,7 +22,7 @@ enum class LastPoint
 };
 
 /** The trace's points, between the corners at the bottom that close its area; none without two levels. */
-Points plot (const WaveformScene& scene, Samples samples, LastPoint lastPoint)
+Points plot (const WaveformScene& scene, const SampleView& samples, LastPoint lastPoint)
 {
     const auto levels = decimate (samples, vertexCount (scene.width, scene.density));
 
@@ -56,9 +56,9 @@ Points boundByEnvelope (const WaveformScene& scene, Points points)
     return points;
 }
 
-bool carriesSignal (Samples key)
+bool carriesSignal (const SampleView& key)
 {
-    return std::ranges::any_of (key, [] (float sample) { return std::abs (sample) > silentKeyLevel; });
+    return key.findMagnitude (0, [] (float level) { return level > silentKeyLevel; }).has_value();
 }
 
 } // namespace
@@ -81,9 +81,9 @@ std::vector<TraceShape> makeSignalTraces (const WaveformScene& scene, const Wave
 
     if (scene.layers.showOutputTrace)
     {
-        const auto points = plot (scene, samples.output, LastPoint::onRightEdge);
-        add (scene.focus ? boundByEnvelope (scene, points) : points, getThemeAccentColour (scene.theme),
-             outputThickness);
+        auto points = plot (scene, samples.output, LastPoint::onRightEdge);
+        add (scene.focus ? boundByEnvelope (scene, std::move (points)) : std::move (points),
+             getThemeAccentColour (scene.theme), outputThickness);
     }
 
     return shapes;

@@ -20,22 +20,22 @@ int vertexCount (float width, VertexDensityMode mode)
 
 std::vector<float> decimate (Samples samples, int numVertices)
 {
+    return decimate (SampleView (samples), numVertices);
+}
+
+std::vector<float> decimate (const SampleView& samples, int numVertices)
+{
     if (numVertices <= 0)
         return {};
 
     if (samples.size() <= (std::size_t) numVertices)
-        return { samples.begin(), samples.end() };
+        return samples.toVector();
 
     std::vector<float> peaks (decimatedSize (samples.size(), numVertices));
     const auto stride = (float) samples.size() / (float) peaks.size();
-    const auto magnitudeAt = [&] (std::size_t index)
-    { return std::abs (samples[std::min (index, samples.size() - 1)]); };
 
     for (std::size_t i = 0; i < peaks.size(); ++i)
-    {
-        const auto index = (std::size_t) ((float) i * stride);
-        peaks[i] = std::max (magnitudeAt (index), magnitudeAt (index + 1));
-    }
+        peaks[i] = samples.peakOfPairAt ((std::size_t) ((float) i * stride));
 
     return peaks;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Displays/Waveform/SampleRing.h"
 #include "Processor/DisplayFeeds.h"
 #include "Support/DisplayOptions.h"
 
@@ -15,6 +16,7 @@ int vertexCount (float width, VertexDensityMode mode);
 
 /** Thins the samples out to at most two magnitudes per vertex. Samples that are few enough come back as they are. */
 std::vector<float> decimate (Samples samples, int numVertices);
+std::vector<float> decimate (const SampleView& samples, int numVertices);
 
 /** How many magnitudes decimate() gives for that many samples. */
 std::size_t decimatedSize (std::size_t numSamples, int numVertices);
