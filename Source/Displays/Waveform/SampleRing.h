@@ -80,7 +80,24 @@ public:
 
         for (const auto run : { older, newer })
         {
-            for (auto i = std::max (from, offset) - offset; i < run.size(); ++i)
+            auto i = std::max (from, offset) - offset;
+
+            // Whole blocks are tested at once, which the compiler can do several samples at a time, until one holds
+            // a match; the match is then looked for one sample after another.
+            constexpr std::size_t block = 16;
+
+            for (; i + block <= run.size(); i += block)
+            {
+                auto anyMatch = false;
+
+                for (std::size_t k = 0; k < block; ++k)
+                    anyMatch |= matches (std::abs (run[i + k]));
+
+                if (anyMatch)
+                    break;
+            }
+
+            for (; i < run.size(); ++i)
                 if (matches (std::abs (run[i])))
                     return offset + i;
 

@@ -279,6 +279,28 @@ TEST (SampleView, FindsTheFirstMatchingMagnitudeFromAnyStart)
                 << "from " << from << ", predicate " << p;
 }
 
+TEST (SampleView, FindsALoneLoudSampleWhereverItLies)
+{
+    // Long enough that the search goes by blocks, wrapped so that it crosses from one half into the other.
+    constexpr size_t size = 203, wrap = 77, silence = 5;
+
+    for (const size_t loud : { 5u, 6u, 20u, 21u, 36u, 37u, 130u, 131u, 132u, 145u, 146u, 147u, 160u, 197u, 202u })
+    {
+        SampleRing ring;
+
+        for (size_t i = 0; i < size + wrap; ++i)
+            ring.append (i + silence == loud + wrap ? -0.9f : 0.01f, size);
+
+        const auto view = ring.view().shiftedRight (silence);
+        ASSERT_EQ (view[loud], -0.9f) << loud;
+        const auto isLoud = [] (float level) { return level > 0.5f; };
+
+        for (size_t from = 0; from <= size; ++from)
+            ASSERT_EQ (view.findMagnitude (from, isLoud), from <= loud ? std::optional (loud) : std::nullopt)
+                << loud << " from " << from;
+    }
+}
+
 TEST (SampleView, DecimatesAsTheCopyWould)
 {
     SampleRing ring;
