@@ -24,7 +24,7 @@ enum class LastPoint
 /** The trace's points, between the corners at the bottom that close its area; none without two levels. */
 Points plot (const WaveformScene& scene, const SampleView& samples, LastPoint lastPoint)
 {
-    const auto levels = decimate (samples, vertexCount (scene.width, scene.density));
+    const Decimation levels (samples, vertexCount (scene.width, scene.density));
 
     if (levels.size() < 2)
         return {};

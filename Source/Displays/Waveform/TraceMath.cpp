@@ -25,19 +25,22 @@ std::vector<float> decimate (Samples samples, int numVertices)
 
 std::vector<float> decimate (const SampleView& samples, int numVertices)
 {
-    if (numVertices <= 0)
-        return {};
-
-    if (samples.size() <= (std::size_t) numVertices)
-        return samples.toVector();
-
-    std::vector<float> peaks (decimatedSize (samples.size(), numVertices));
-    const auto stride = (float) samples.size() / (float) peaks.size();
+    const Decimation decimation (samples, numVertices);
+    std::vector<float> peaks (decimation.size());
 
     for (std::size_t i = 0; i < peaks.size(); ++i)
-        peaks[i] = samples.peakOfPairAt ((std::size_t) ((float) i * stride));
+        peaks[i] = decimation[i];
 
     return peaks;
+}
+
+Decimation::Decimation (const SampleView& samplesToRead, int numVertices)
+    : samples (samplesToRead),
+      count (decimatedSize (samples.size(), numVertices)),
+      thinned (numVertices > 0 && samples.size() > (std::size_t) numVertices)
+{
+    if (thinned)
+        stride = (float) samples.size() / (float) count;
 }
 
 std::size_t decimatedSize (std::size_t numSamples, int numVertices)

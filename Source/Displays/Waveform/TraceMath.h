@@ -21,6 +21,28 @@ std::vector<float> decimate (const SampleView& samples, int numVertices);
 /** How many magnitudes decimate() gives for that many samples. */
 std::size_t decimatedSize (std::size_t numSamples, int numVertices);
 
+/** What decimate() gives, worked out one at a time where it is read, which saves a vector for each trace. It reads
+    the samples in place, so it lasts only as long as they do.
+*/
+class Decimation
+{
+public:
+    Decimation (const SampleView& samples, int numVertices);
+
+    std::size_t size() const { return count; }
+
+    float operator[] (std::size_t index) const
+    {
+        return thinned ? samples.peakOfPairAt ((std::size_t) ((float) index * stride)) : samples[index];
+    }
+
+private:
+    SampleView samples;
+    std::size_t count;
+    bool thinned;
+    float stride = 1.0f;
+};
+
 /** The curve that the engine moves the fader along, level before 0 and after 1. */
 float applySCurve (float t, float curve);
 

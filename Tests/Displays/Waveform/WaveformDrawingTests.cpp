@@ -380,6 +380,7 @@ TEST (TraceMath, DensityAndWidthSetHowManyPointsATraceHas)
     const Signal samples { 1, -2, 9, 3, -1, 9, 0, 4, 9, -5, 1, 9 };
     EXPECT_EQ (decimate (samples, 2), (Signal { 2, 3, 4, 5 }));
     EXPECT_EQ (decimate (samples, 12), samples);
+    EXPECT_EQ (decimate (samples, 8), (Signal { 2, 9, 9, 3, 9, 9, 4, 9, 9, 5, 9, 9 }));
     EXPECT_EQ (decimate (samples, 0), Signal());
 }
 
