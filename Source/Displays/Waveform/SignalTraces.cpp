@@ -35,7 +35,7 @@ Points plot (const WaveformScene& scene, const SampleView& samples, LastPoint la
     points.emplace_back (0.0f, scene.height);
 
     for (std::size_t i = 0; i < levels.size(); ++i)
-        points.emplace_back ((float) i * scene.width / numSteps, scene.sampleToY (levels[i]));
+        points.emplace_back ((float) (std::int64_t) i * scene.width / numSteps, scene.sampleToY (levels[i]));
 
     points.emplace_back (scene.width, scene.height);
     return points;

@@ -33,7 +33,9 @@ public:
 
     float operator[] (std::size_t index) const
     {
-        return thinned ? samples.peakOfPairAt ((std::size_t) ((float) index * stride)) : samples[index];
+        // Through signed integers, which convert to and from float in one instruction each, to the same values.
+        const auto sampleIndex = (std::int64_t) ((float) (std::int64_t) index * stride);
+        return thinned ? samples.peakOfPairAt ((std::size_t) sampleIndex) : samples[index];
     }
 
 private:
