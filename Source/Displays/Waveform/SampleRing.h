@@ -82,18 +82,19 @@ public:
         {
             auto i = std::max (from, offset) - offset;
 
-            // Whole blocks are tested at once, which the compiler can do several samples at a time, until one holds
-            // a match; the match is then looked for one sample after another.
-            constexpr std::size_t block = 16;
+            // Whole blocks are counted through, which the compiler does several samples at a time, until one holds a
+            // match; the match is then looked for one sample after another. Shorter blocks are unrolled sample by
+            // sample instead.
+            constexpr std::size_t block = 64;
 
             for (; i + block <= run.size(); i += block)
             {
-                auto anyMatch = false;
+                int numMatches = 0;
 
                 for (std::size_t k = 0; k < block; ++k)
-                    anyMatch |= matches (std::abs (run[i + k]));
+                    numMatches += matches (std::abs (run[i + k])) ? 1 : 0;
 
-                if (anyMatch)
+                if (numMatches > 0)
                     break;
             }
 

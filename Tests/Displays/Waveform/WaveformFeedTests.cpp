@@ -284,7 +284,8 @@ TEST (SampleView, FindsALoneLoudSampleWhereverItLies)
     // Long enough that the search goes by blocks, wrapped so that it crosses from one half into the other.
     constexpr size_t size = 203, wrap = 77, silence = 5;
 
-    for (const size_t loud : { 5u, 6u, 20u, 21u, 36u, 37u, 130u, 131u, 132u, 145u, 146u, 147u, 160u, 197u, 202u })
+    for (const size_t loud : { 5u,   6u,   20u,  21u,  36u,  37u,  68u,  69u,  70u,  130u,
+                               131u, 132u, 145u, 146u, 147u, 160u, 194u, 195u, 197u, 202u })
     {
         SampleRing ring;
 
