@@ -2,6 +2,8 @@
 
 #include "Displays/Waveform/TraceMath.h"
 
+#include <ranges>
+
 namespace fendracor
 {
 namespace
@@ -9,27 +11,17 @@ namespace
 
 using Index = std::optional<std::size_t>;
 
-template <typename Predicate>
-Index findMagnitude (const std::vector<float>& samples, std::size_t from, Predicate matches)
-{
-    for (auto i = from; i < samples.size(); ++i)
-        if (matches (std::abs (samples[i])))
-            return i;
-
-    return {};
-}
-
-Index findInputOnset (const WaveformScene& scene, const std::vector<float>& input)
+Index findInputOnset (const WaveformScene& scene, const SampleView& input)
 {
     if (scene.focus)
         return (std::size_t) ((float) input.size() * WaveformScene::referencePosition);
 
     const auto threshold = juce::Decibels::decibelsToGain (scene.gate.thresholdDb);
-    return findMagnitude (input, 0, [=] (float level) { return level > threshold; });
+    return input.findMagnitude (0, [=] (float level) { return level > threshold; });
 }
 
 /** The first jump in level that is more than a click. */
-Index findRise (const std::vector<float>& samples)
+Index findRise (const SampleView& samples)
 {
     constexpr float jump = 0.05f, audible = 0.005f;
     constexpr std::size_t sustain = 10;
@@ -38,9 +30,9 @@ Index findRise (const std::vector<float>& samples)
     {
         const auto before = (std::abs (samples[i - 2]) + std::abs (samples[i - 1])) / 2.0f;
 
-        if (std::abs (samples[i]) - before > jump
-            && std::ranges::all_of (Samples (samples).subspan (i, sustain),
-                                    [] (float sample) { return std::abs (sample) > audible; }))
+        const auto isAudible = [&] (std::size_t k) { return std::abs (samples[k]) > audible; };
+
+        if (std::abs (samples[i]) - before > jump && std::ranges::all_of (std::views::iota (i, i + sustain), isAudible))
             return i;
     }
 
@@ -49,7 +41,7 @@ Index findRise (const std::vector<float>& samples)
 
 } // namespace
 
-OpeningEnvelope::OpeningEnvelope (const WaveformScene& scene, const std::vector<float>& input)
+OpeningEnvelope::OpeningEnvelope (const WaveformScene& scene, const SampleView& input)
     : gate (scene.gate), focus (scene.focus)
 {
     const auto window = scene.timeWindowMs;
@@ -110,7 +102,7 @@ DuckingEnvelope::DuckingEnvelope (const WaveformScene& scene, const WaveformSamp
 
     const auto positionOf = [&] (std::size_t index) { return (float) index / (float) (samples.input.size() - 1); };
     const auto threshold = juce::Decibels::decibelsToGain (gate.thresholdDb);
-    const auto quiet = findMagnitude (samples.input, *onset, [=] (float level) { return level < threshold; });
+    const auto quiet = samples.input.findMagnitude (*onset, [=] (float level) { return level < threshold; });
 
     ducks = true;
     attackStart = positionOf (*onset);

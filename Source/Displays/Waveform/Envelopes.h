@@ -15,7 +15,7 @@ class OpeningEnvelope
 {
 public:
     /** The input must have at least two samples. */
-    OpeningEnvelope (const WaveformScene& scene, const std::vector<float>& input);
+    OpeningEnvelope (const WaveformScene& scene, const SampleView& input);
 
     float getLevelDb (float ms) const;
 

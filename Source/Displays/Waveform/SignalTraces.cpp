@@ -22,9 +22,9 @@ enum class LastPoint
 };
 
 /** The trace's points, between the corners at the bottom that close its area; none without two levels. */
-Points plot (const WaveformScene& scene, Samples samples, LastPoint lastPoint)
+Points plot (const WaveformScene& scene, const SampleView& samples, LastPoint lastPoint)
 {
-    const auto levels = decimate (samples, vertexCount (scene.width, scene.density));
+    const Decimation levels (samples, vertexCount (scene.width, scene.density));
 
     if (levels.size() < 2)
         return {};
@@ -35,7 +35,7 @@ Points plot (const WaveformScene& scene, Samples samples, LastPoint lastPoint)
     points.emplace_back (0.0f, scene.height);
 
     for (std::size_t i = 0; i < levels.size(); ++i)
-        points.emplace_back ((float) i * scene.width / numSteps, scene.sampleToY (levels[i]));
+        points.emplace_back ((float) (std::int64_t) i * scene.width / numSteps, scene.sampleToY (levels[i]));
 
     points.emplace_back (scene.width, scene.height);
     return points;
@@ -56,9 +56,9 @@ Points boundByEnvelope (const WaveformScene& scene, Points points)
     return points;
 }
 
-bool carriesSignal (Samples key)
+bool carriesSignal (const SampleView& key)
 {
-    return std::ranges::any_of (key, [] (float sample) { return std::abs (sample) > silentKeyLevel; });
+    return key.findMagnitude (0, [] (float level) { return level > silentKeyLevel; }).has_value();
 }
 
 } // namespace
@@ -81,9 +81,9 @@ std::vector<TraceShape> makeSignalTraces (const WaveformScene& scene, const Wave
 
     if (scene.layers.showOutputTrace)
     {
-        const auto points = plot (scene, samples.output, LastPoint::onRightEdge);
-        add (scene.focus ? boundByEnvelope (scene, points) : points, getThemeAccentColour (scene.theme),
-             outputThickness);
+        auto points = plot (scene, samples.output, LastPoint::onRightEdge);
+        add (scene.focus ? boundByEnvelope (scene, std::move (points)) : std::move (points),
+             getThemeAccentColour (scene.theme), outputThickness);
     }
 
     return shapes;

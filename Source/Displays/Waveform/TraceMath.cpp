@@ -20,24 +20,27 @@ int vertexCount (float width, VertexDensityMode mode)
 
 std::vector<float> decimate (Samples samples, int numVertices)
 {
-    if (numVertices <= 0)
-        return {};
+    return decimate (SampleView (samples), numVertices);
+}
 
-    if (samples.size() <= (std::size_t) numVertices)
-        return { samples.begin(), samples.end() };
-
-    std::vector<float> peaks (decimatedSize (samples.size(), numVertices));
-    const auto stride = (float) samples.size() / (float) peaks.size();
-    const auto magnitudeAt = [&] (std::size_t index)
-    { return std::abs (samples[std::min (index, samples.size() - 1)]); };
+std::vector<float> decimate (const SampleView& samples, int numVertices)
+{
+    const Decimation decimation (samples, numVertices);
+    std::vector<float> peaks (decimation.size());
 
     for (std::size_t i = 0; i < peaks.size(); ++i)
-    {
-        const auto index = (std::size_t) ((float) i * stride);
-        peaks[i] = std::max (magnitudeAt (index), magnitudeAt (index + 1));
-    }
+        peaks[i] = decimation[i];
 
     return peaks;
+}
+
+Decimation::Decimation (const SampleView& samplesToRead, int numVertices)
+    : samples (samplesToRead),
+      count (decimatedSize (samples.size(), numVertices)),
+      thinned (numVertices > 0 && samples.size() > (std::size_t) numVertices)
+{
+    if (thinned)
+        stride = (float) samples.size() / (float) count;
 }
 
 std::size_t decimatedSize (std::size_t numSamples, int numVertices)

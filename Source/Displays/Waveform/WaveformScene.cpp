@@ -12,13 +12,6 @@ namespace
 /** A block's input is fed before the transport's state, so after a stop the input is about this far ahead. */
 constexpr double stoppedShiftSeconds = 0.02;
 
-void shiftRight (std::vector<float>& samples, std::size_t distance)
-{
-    const auto size = samples.size();
-    samples.insert (samples.begin(), distance, 0.0f);
-    samples.resize (size);
-}
-
 } // namespace
 
 GateShape GateShape::from (const juce::AudioProcessorValueTreeState& parameters)
@@ -50,14 +43,14 @@ WaveformSamples WaveformSamples::from (const TraceHistory& history, const Wavefo
 
 void WaveformSamples::readFrom (const TraceHistory& history, const WaveformScene& scene)
 {
-    history.read (Trace::input, input);
-    history.read (Trace::output, output);
-    history.read (Trace::faderGain, faderGain);
-    history.read (Trace::sidechain, sidechain);
+    input = history.view (Trace::input);
+    output = history.view (Trace::output);
+    faderGain = history.view (Trace::faderGain);
+    sidechain = history.view (Trace::sidechain);
 
     if (! scene.playing && ! scene.focus)
         for (auto* trace : { &input, &faderGain })
-            shiftRight (*trace, (std::size_t) std::nearbyint (history.getSampleRate() * stoppedShiftSeconds));
+            *trace = trace->shiftedRight ((std::size_t) std::nearbyint (history.getSampleRate() * stoppedShiftSeconds));
 }
 
 } // namespace fendracor

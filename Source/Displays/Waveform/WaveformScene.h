@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Displays/Waveform/SampleRing.h"
 #include "Support/DisplayOptions.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -47,7 +48,15 @@ struct WaveformScene
     float levelToY (float db) const { return height * db / lowestDb; }
     float sampleToY (float sample) const
     {
-        return levelToY (juce::Decibels::gainToDecibels (std::abs (sample), lowestDb));
+        // Well below the lowest level the logarithm would only be clamped to it, and most samples of a gated signal
+        // lie there.
+        constexpr float surelyBelowLowest = 0.99e-4f;
+        const auto magnitude = std::abs (sample);
+
+        if (! (magnitude >= surelyBelowLowest))
+            return levelToY (lowestDb);
+
+        return levelToY (juce::Decibels::gainToDecibels (magnitude, lowestDb));
     }
 
     bool operator== (const WaveformScene&) const = default;
@@ -63,15 +72,17 @@ struct WaveformScene
     float traceOpacity = 1.0f;
 };
 
-/** The samples of one picture, oldest first. */
+/** The samples of one picture, oldest first. They are read where the history keeps them, which saves copying each
+    lane for every picture, so they last only until the history next changes.
+*/
 struct WaveformSamples
 {
     static WaveformSamples from (const TraceHistory& history, const WaveformScene& scene);
 
-    /** As from() does, but into the vectors that these samples already have. */
+    /** As from() does, into these. */
     void readFrom (const TraceHistory& history, const WaveformScene& scene);
 
-    std::vector<float> input, output, faderGain, sidechain;
+    SampleView input, output, faderGain, sidechain;
 };
 
 } // namespace fendracor

@@ -380,7 +380,32 @@ TEST (TraceMath, DensityAndWidthSetHowManyPointsATraceHas)
     const Signal samples { 1, -2, 9, 3, -1, 9, 0, 4, 9, -5, 1, 9 };
     EXPECT_EQ (decimate (samples, 2), (Signal { 2, 3, 4, 5 }));
     EXPECT_EQ (decimate (samples, 12), samples);
+    EXPECT_EQ (decimate (samples, 8), (Signal { 2, 9, 9, 3, 9, 9, 4, 9, 9, 5, 9, 9 }));
     EXPECT_EQ (decimate (samples, 0), Signal());
+}
+
+TEST (WaveformScene, PlacesEachSampleAtItsLevelDownToTheLowest)
+{
+    WaveformScene scene;
+    scene.width = 300.0f;
+    scene.height = 123.0f;
+    const auto exactY = [&] (float sample)
+    { return scene.levelToY (juce::Decibels::gainToDecibels (std::abs (sample), WaveformScene::lowestDb)); };
+
+    EXPECT_EQ (scene.sampleToY (1.0f), 0.0f);
+    EXPECT_EQ (scene.sampleToY (0.0f), scene.height);
+    EXPECT_EQ (scene.sampleToY (std::nanf ("")), scene.height);
+    EXPECT_EQ (scene.sampleToY (-1.0e-30f), scene.height);
+
+    // Through the lowest level, on every float near it, and well above and below: the very same place.
+    for (auto sample = 0.98e-4f; sample < 1.02e-4f; sample = std::nextafter (sample, 1.0f))
+        ASSERT_EQ (scene.sampleToY (sample), exactY (sample)) << sample;
+
+    for (auto sample = 1.0e-7f; sample < 2.0f; sample *= 1.001f)
+    {
+        ASSERT_EQ (scene.sampleToY (sample), exactY (sample)) << sample;
+        ASSERT_EQ (scene.sampleToY (-sample), exactY (sample)) << sample;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Displays/Waveform/TraceMath.h"
 #include "Harness/RealtimeWatch.h"
 #include "Settings/GlobalSettings.h"
 #include "WaveformRig.h"
@@ -207,6 +208,113 @@ TEST (TraceHistory, ShrinkingKeepsTheOldestSamplesOfEveryTrace)
     history.updateDisplaySize (200);
     EXPECT_EQ (history.read (Trace::input), ramp (200, 201 - 44));
     EXPECT_EQ (history.read (Trace::sidechain), ramp (200, 201));
+}
+
+/** A ring of 1 to 10 whose oldest sample, 1, lies in its middle, so that reading it in place needs both halves. */
+SampleRing wrappedRing()
+{
+    SampleRing ring;
+
+    for (int i = -3; i <= 10; ++i)
+        ring.append ((float) i, 10);
+
+    return ring;
+}
+
+Signal shiftedCopy (Signal samples, size_t distance)
+{
+    const auto size = samples.size();
+    samples.insert (samples.begin(), distance, 0.0f);
+    samples.resize (size);
+    return samples;
+}
+
+TEST (SampleView, ReadsTheRingInPlaceAsACopyWould)
+{
+    const auto ring = wrappedRing();
+    ASSERT_EQ (ring.toVector(), (Signal { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
+
+    // Silence in front, and the cut reaching into the newer half, into the older one, or past the end.
+    for (const size_t distance : { 0u, 3u, 7u, 10u, 25u })
+    {
+        const auto view = ring.view().shiftedRight (distance);
+        const auto expected = shiftedCopy (ring.toVector(), distance);
+        ASSERT_EQ (view.size(), expected.size()) << distance;
+        EXPECT_EQ (view.toVector(), expected) << distance;
+
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ (view[i], expected[i]) << distance << " at " << i;
+
+        // Shifting twice silences as much as shifting once by both.
+        EXPECT_EQ (view.shiftedRight (2).toVector(), shiftedCopy (ring.toVector(), distance + 2)) << distance;
+    }
+
+    EXPECT_TRUE (SampleRing().view().empty());
+    EXPECT_EQ (SampleRing().view().shiftedRight (5).size(), 0u);
+}
+
+TEST (SampleView, FindsTheFirstMatchingMagnitudeFromAnyStart)
+{
+    const auto ring = wrappedRing();
+    const auto view = ring.view().shiftedRight (3);
+    const auto copy = view.toVector();
+
+    const auto findInCopy = [&] (size_t from, auto matches) -> std::optional<size_t>
+    {
+        for (auto i = from; i < copy.size(); ++i)
+            if (matches (std::abs (copy[i])))
+                return i;
+
+        return {};
+    };
+
+    const std::function<bool (float)> predicates[] { [] (float level) { return level > 0.5f; },
+                                                     [] (float level) { return level > 4.5f; },
+                                                     [] (float level) { return level < 0.5f; },
+                                                     [] (float level) { return level > 100.0f; } };
+
+    for (size_t from = 0; from <= copy.size() + 1; ++from)
+        for (size_t p = 0; p < std::size (predicates); ++p)
+            EXPECT_EQ (view.findMagnitude (from, predicates[p]), findInCopy (from, predicates[p]))
+                << "from " << from << ", predicate " << p;
+}
+
+TEST (SampleView, FindsALoneLoudSampleWhereverItLies)
+{
+    // Long enough that the search goes by blocks, wrapped so that it crosses from one half into the other.
+    constexpr size_t size = 203, wrap = 77, silence = 5;
+
+    for (const size_t loud : { 5u,   6u,   20u,  21u,  36u,  37u,  68u,  69u,  70u,  130u,
+                               131u, 132u, 145u, 146u, 147u, 160u, 194u, 195u, 197u, 202u })
+    {
+        SampleRing ring;
+
+        for (size_t i = 0; i < size + wrap; ++i)
+            ring.append (i + silence == loud + wrap ? -0.9f : 0.01f, size);
+
+        const auto view = ring.view().shiftedRight (silence);
+        ASSERT_EQ (view[loud], -0.9f) << loud;
+        const auto isLoud = [] (float level) { return level > 0.5f; };
+
+        for (size_t from = 0; from <= size; ++from)
+            ASSERT_EQ (view.findMagnitude (from, isLoud), from <= loud ? std::optional (loud) : std::nullopt)
+                << loud << " from " << from;
+    }
+}
+
+TEST (SampleView, DecimatesAsTheCopyWould)
+{
+    SampleRing ring;
+
+    for (int i = 0; i < 1300; ++i)
+        ring.append (std::sin ((float) i * 0.37f) * (float) (i % 17), 1000);
+
+    for (const size_t distance : { 0u, 1u, 333u, 999u, 1000u })
+        for (const int vertices : { 1, 7, 100, 499, 1000, 2000 })
+        {
+            const auto view = ring.view().shiftedRight (distance);
+            EXPECT_EQ (decimate (view, vertices), decimate (view.toVector(), vertices)) << distance << ", " << vertices;
+        }
 }
 
 TEST (WaveformFeed, ClearsTheKeyAndTakesAPreview)
