@@ -280,8 +280,8 @@ void WaveformComponent::drawPicture (juce::Image& target, const WaveformScene& s
 void WaveformComponent::paintScene (juce::Graphics& g, juce::Image& target, const WaveformScene& scene,
                                     float pixelsPerPoint)
 {
-    pictureSamples.readFrom (history, scene);
-    const auto& samples = pictureSamples;
+    // Views into the history, which last only until it next changes: read afresh for each picture.
+    const auto samples = WaveformSamples::from (history, scene);
     const FaderTrace faderTrace (scene, samples);
 
     auto shapes = makeSignalTraces (scene, samples);

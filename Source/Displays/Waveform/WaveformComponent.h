@@ -112,7 +112,6 @@ private:
     juce::Image picture;
     bool keptPictureIsCurrent = false; ///< Not when the last picture went straight into the window's
     LevelScale levelScale;
-    WaveformSamples pictureSamples; ///< Views into the history, for the picture being drawn
     TraceRenderer traceRenderer;
     StrokeLayer focusGlow;
     Markings markings;
