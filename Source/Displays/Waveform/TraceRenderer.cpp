@@ -197,7 +197,6 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
                            const Backdrop& backdrop)
 {
     const auto format = picture.getFormat();
-    jassert (format == juce::Image::RGB || format == juce::Image::ARGB);
 
     // Rows of any other format are narrower than those written, which would run past the picture's end.
     if (picture.isNull() || (format != juce::Image::RGB && format != juce::Image::ARGB))
