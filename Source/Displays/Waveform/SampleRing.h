@@ -172,19 +172,7 @@ public:
     }
 
     /** Oldest first. */
-    std::vector<float> toVector() const
-    {
-        std::vector<float> copy;
-        copyTo (copy);
-        return copy;
-    }
-
-    /** Oldest first, into a vector that keeps its memory from one copy to the next. */
-    void copyTo (std::vector<float>& copy) const
-    {
-        copy.resize (samples.size());
-        std::ranges::rotate_copy (samples, samples.begin() + (std::ptrdiff_t) oldest, copy.begin());
-    }
+    std::vector<float> toVector() const { return view().toVector(); }
 
 private:
     std::vector<float> samples;

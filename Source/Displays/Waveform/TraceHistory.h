@@ -28,7 +28,6 @@ public:
 
     /** Oldest first. */
     std::vector<float> read (Trace trace) const { return laneOf (trace).display.toVector(); }
-    void read (Trace trace, std::vector<float>& into) const { laneOf (trace).display.copyTo (into); }
     /** Oldest first, read in place: it lasts until the history next changes. */
     SampleView view (Trace trace) const { return laneOf (trace).display.view(); }
     std::size_t sizeOf (Trace trace) const { return laneOf (trace).display.size(); }

@@ -36,21 +36,16 @@ GateShape GateShape::from (const juce::AudioProcessorValueTreeState& parameters)
 
 WaveformSamples WaveformSamples::from (const TraceHistory& history, const WaveformScene& scene)
 {
-    WaveformSamples samples;
-    samples.readFrom (history, scene);
-    return samples;
-}
-
-void WaveformSamples::readFrom (const TraceHistory& history, const WaveformScene& scene)
-{
-    input = history.view (Trace::input);
-    output = history.view (Trace::output);
-    faderGain = history.view (Trace::faderGain);
-    sidechain = history.view (Trace::sidechain);
+    WaveformSamples samples { .input = history.view (Trace::input),
+                              .output = history.view (Trace::output),
+                              .faderGain = history.view (Trace::faderGain),
+                              .sidechain = history.view (Trace::sidechain) };
 
     if (! scene.playing && ! scene.focus)
-        for (auto* trace : { &input, &faderGain })
+        for (auto* trace : { &samples.input, &samples.faderGain })
             *trace = trace->shiftedRight ((std::size_t) std::nearbyint (history.getSampleRate() * stoppedShiftSeconds));
+
+    return samples;
 }
 
 } // namespace fendracor

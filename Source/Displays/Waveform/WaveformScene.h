@@ -79,9 +79,6 @@ struct WaveformSamples
 {
     static WaveformSamples from (const TraceHistory& history, const WaveformScene& scene);
 
-    /** As from() does, into these. */
-    void readFrom (const TraceHistory& history, const WaveformScene& scene);
-
     SampleView input, output, faderGain, sidechain;
 };
 
