@@ -2,6 +2,7 @@
 
 #include "Displays/OpaqueRows.h"
 
+#include <cstring>
 #include <optional>
 
 namespace fendracor
@@ -99,26 +100,30 @@ bool WindowGraphicsContext::drawStraightInto (juce::Rectangle<int> area, const D
     for (const auto& rectangle : clip->clip)
         outsideClip.subtract (rectangle);
 
+    // Each row of the pixels outside the clip, where it lies in the picture and how many bytes it holds.
+    const auto forEachRowOutside = [&] (const juce::Image::BitmapData& pixels, auto&& use)
+    {
+        for (const auto& rectangle : outsideClip)
+            for (int y = rectangle.getY(); y < rectangle.getBottom(); ++y)
+                use (pixels.getPixelPointer (rectangle.getX(), y),
+                     (std::size_t) (rectangle.getWidth() * pixels.pixelStride));
+    };
+
     // The drawing is handed a picture, not this context, so it cannot ask for the room while it is in use.
     auto& kept = *hiddenPixels;
-    const auto rowBytes = [&] (const juce::Rectangle<int>& rectangle, const juce::Image::BitmapData& pixels)
-    { return (std::size_t) (rectangle.getWidth() * pixels.pixelStride); };
     {
         const juce::Image::BitmapData pixels (state.image, juce::Image::BitmapData::readOnly);
         std::size_t bytes = 0;
-
-        for (const auto& rectangle : outsideClip)
-            bytes += rowBytes (rectangle, pixels) * (std::size_t) rectangle.getHeight();
-
+        forEachRowOutside (pixels, [&] (const juce::uint8*, std::size_t rowBytes) { bytes += rowBytes; });
         kept.resize (bytes);
-        auto* to = kept.data();
 
-        for (const auto& rectangle : outsideClip)
-            for (int y = rectangle.getY(); y < rectangle.getBottom(); ++y)
-            {
-                std::memcpy (to, pixels.getPixelPointer (rectangle.getX(), y), rowBytes (rectangle, pixels));
-                to += rowBytes (rectangle, pixels);
-            }
+        auto* to = kept.data();
+        forEachRowOutside (pixels,
+                           [&] (const juce::uint8* row, std::size_t rowBytes)
+                           {
+                               std::memcpy (to, row, rowBytes);
+                               to += rowBytes;
+                           });
     }
 
     auto under = state.image.getClippedImage (inPicture);
@@ -126,13 +131,12 @@ bool WindowGraphicsContext::drawStraightInto (juce::Rectangle<int> area, const D
 
     const juce::Image::BitmapData pixels (state.image, juce::Image::BitmapData::writeOnly);
     const auto* from = kept.data();
-
-    for (const auto& rectangle : outsideClip)
-        for (int y = rectangle.getY(); y < rectangle.getBottom(); ++y)
-        {
-            std::memcpy (pixels.getPixelPointer (rectangle.getX(), y), from, rowBytes (rectangle, pixels));
-            from += rowBytes (rectangle, pixels);
-        }
+    forEachRowOutside (pixels,
+                       [&] (juce::uint8* row, std::size_t rowBytes)
+                       {
+                           std::memcpy (row, from, rowBytes);
+                           from += rowBytes;
+                       });
 
     return true;
 }
