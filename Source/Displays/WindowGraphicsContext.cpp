@@ -2,7 +2,6 @@
 
 #include "Displays/OpaqueRows.h"
 
-#include <cstring>
 #include <optional>
 
 namespace fendracor
@@ -93,51 +92,18 @@ bool WindowGraphicsContext::drawStraightInto (juce::Rectangle<int> area, const D
     if (inPicture.isEmpty() || ! state.image.getBounds().contains (inPicture) || ! clip->clip.intersects (inPicture))
         return false;
 
-    // Where something in front hides part of the area, the clip leaves it out: the pixels there are kept aside and put
-    // back, which costs less than drawing elsewhere and copying the rest across.
-    juce::RectangleList<int> outsideClip (inPicture);
+    // Where something in front hides part of the area (the side panel, say), the clip leaves it out, and so does
+    // the drawing: nothing there is drawn only to be put back.
+    auto& clipInArea = *clipOfDrawing;
+    clipInArea.clear();
 
     for (const auto& rectangle : clip->clip)
-        outsideClip.subtract (rectangle);
-
-    // Each row of the pixels outside the clip, where it lies in the picture and how many bytes it holds.
-    const auto forEachRowOutside = [&] (const juce::Image::BitmapData& pixels, auto&& use)
-    {
-        for (const auto& rectangle : outsideClip)
-            for (int y = rectangle.getY(); y < rectangle.getBottom(); ++y)
-                use (pixels.getPixelPointer (rectangle.getX(), y),
-                     (std::size_t) (rectangle.getWidth() * pixels.pixelStride));
-    };
+        if (const auto part = rectangle.getIntersection (inPicture); ! part.isEmpty())
+            clipInArea.push_back (part - inPicture.getPosition());
 
     // The drawing is handed a picture, not this context, so it cannot ask for the room while it is in use.
-    auto& kept = *hiddenPixels;
-    {
-        const juce::Image::BitmapData pixels (state.image, juce::Image::BitmapData::readOnly);
-        std::size_t bytes = 0;
-        forEachRowOutside (pixels, [&] (const juce::uint8*, std::size_t rowBytes) { bytes += rowBytes; });
-        kept.resize (bytes);
-
-        auto* to = kept.data();
-        forEachRowOutside (pixels,
-                           [&] (const juce::uint8* row, std::size_t rowBytes)
-                           {
-                               std::memcpy (to, row, rowBytes);
-                               to += rowBytes;
-                           });
-    }
-
     auto under = state.image.getClippedImage (inPicture);
-    draw (under);
-
-    const juce::Image::BitmapData pixels (state.image, juce::Image::BitmapData::writeOnly);
-    const auto* from = kept.data();
-    forEachRowOutside (pixels,
-                       [&] (juce::uint8* row, std::size_t rowBytes)
-                       {
-                           std::memcpy (row, from, rowBytes);
-                           from += rowBytes;
-                       });
-
+    draw (under, clipInArea);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace fendracor
@@ -11,20 +12,20 @@ namespace fendracor
 /** JUCE's software renderer, for the picture that a window's peer paints into, with one copy made faster: an opaque
     (RGB) image drawn at a whole-pixel position onto a 32-bit (ARGB) picture, at full opacity, within a clip of
     rectangles, is copied row by row, where JUCE converts and blends it pixel by pixel. The pixels that result are
-    the very ones that JUCE's own drawing gives; every other drawing is JUCE's. A display that writes every pixel of
-    its own can also be lent the part of the picture under it. The thread that paints the window.
+    the very ones that JUCE's own drawing gives; every other drawing is JUCE's. A display that can keep to a clip of
+    rectangles can also be lent the part of the picture under it. The thread that paints the window.
 */
 class WindowGraphicsContext final : public juce::LowLevelGraphicsSoftwareRenderer
 {
 public:
     using LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
 
-    /** JUCE's, with room for the pixels that drawStraightInto() puts aside, which the caller keeps from one paint to
-        the next, so that a paint neither allocates nor touches new memory.
+    /** JUCE's, with room for the clip that drawStraightInto() tells a drawing, which the caller keeps from one paint
+        to the next, so that a paint does not allocate.
     */
     WindowGraphicsContext (const juce::Image& imageToRenderOn, juce::Point<int> origin,
-                           const juce::RectangleList<int>& initialClip, std::vector<juce::uint8>& roomForHiddenPixels)
-        : LowLevelGraphicsSoftwareRenderer (imageToRenderOn, origin, initialClip), hiddenPixels (&roomForHiddenPixels)
+                           const juce::RectangleList<int>& initialClip, std::vector<juce::Rectangle<int>>& roomForClip)
+        : LowLevelGraphicsSoftwareRenderer (imageToRenderOn, origin, initialClip), clipOfDrawing (&roomForClip)
     {
     }
 
@@ -33,18 +34,19 @@ public:
     /** Copies the image row by row if it can be, and says whether it was; if not, nothing has been drawn. */
     bool tryCopyingOpaqueImage (const juce::Image& image, const juce::AffineTransform& transform);
 
-    using Drawing = std::function<void (juce::Image&)>;
+    /** Draws into the image it is lent, within the clip: rectangles of that image that do not overlap. */
+    using Drawing = std::function<void (juce::Image&, std::span<const juce::Rectangle<int>> clip)>;
 
     /** Lends the drawing the part of the picture that an area in the coordinates in force covers, if they only move
         it by whole pixels, the picture holds all of it and the clip is one of rectangles that meets it, and says
-        whether it did. The drawing may write anywhere in that image: what it writes outside the clip is undone
-        afterwards, so that the picture changes only inside the clip, as with JUCE's own drawing.
+        whether it did. The drawing is told the part of the clip that lies in the area, and must write nothing
+        outside it, so that the picture changes only inside the clip, as with JUCE's own drawing.
     */
     bool drawStraightInto (juce::Rectangle<int> area, const Drawing& draw);
 
 private:
-    std::vector<juce::uint8> ownRoom;
-    std::vector<juce::uint8>* hiddenPixels = &ownRoom;
+    std::vector<juce::Rectangle<int>> ownRoom;
+    std::vector<juce::Rectangle<int>>* clipOfDrawing = &ownRoom;
 };
 
 } // namespace fendracor

@@ -9,7 +9,7 @@ std::unique_ptr<juce::LowLevelGraphicsContext>
 WindowLookAndFeel::createGraphicsContext (const juce::Image& imageToRenderOn, juce::Point<int> origin,
                                           const juce::RectangleList<int>& initialClip)
 {
-    return std::make_unique<WindowGraphicsContext> (imageToRenderOn, origin, initialClip, hiddenPixels);
+    return std::make_unique<WindowGraphicsContext> (imageToRenderOn, origin, initialClip, clipOfDrawing);
 }
 
 WindowPainting::WindowPainting (juce::Component& componentToFollow) : component (componentToFollow)

@@ -16,8 +16,8 @@ public:
                            const juce::RectangleList<int>& initialClip) override;
 
 private:
-    /** What the contexts put aside while a display draws straight into the window's picture. */
-    std::vector<juce::uint8> hiddenPixels;
+    /** Where the contexts tell a display that draws straight into the window's picture to draw. */
+    std::vector<juce::Rectangle<int>> clipOfDrawing;
 };
 
 /** Makes the window that a component lies in paint through a WindowLookAndFeel. A peer asks the component at the

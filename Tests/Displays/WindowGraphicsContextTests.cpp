@@ -186,6 +186,10 @@ const StraightCase straightCases[] {
       [] (juce::Graphics& g) {
           g.excludeClipRegion ({ 50, 0, 70, 30 });
       } },
+    { "SomethingInFrontOfTheRightSide", true,
+      [] (juce::Graphics& g) {
+          g.excludeClipRegion ({ 50, 0, 70, 90 });
+      } },
     { "SeveralRectangles", true,
       [] (juce::Graphics& g)
       {
@@ -227,16 +231,30 @@ struct WindowGraphicsContextDrawsStraight : testing::TestWithParam<StraightCase>
 
 TEST_P (WindowGraphicsContextDrawsStraight, ChangesOnlyWhatTheClipLetsJuceChange)
 {
-    // The drawing writes every pixel of what it is lent, as the waveform does, regardless of the clip.
+    // The drawing writes every pixel of what it is lent that lies in the clip it is told, as the waveform does: a
+    // clip told too large changes what JUCE's would leave, one too small leaves what JUCE's would change.
     auto lent = false;
     const auto ours = drawnBy<WindowGraphicsContext> (
         [&] (auto& context)
         {
             lent = context.drawStraightInto (straightCase.area,
-                                             [&] (juce::Image& under)
+                                             [&] (juce::Image& under, std::span<const juce::Rectangle<int>> clip)
                                              {
                                                  ASSERT_EQ (under.getBounds(), drawing.getBounds());
-                                                 juce::Graphics (under).drawImageAt (drawing, 0, 0);
+                                                 juce::RectangleList<int> told;
+
+                                                 for (const auto& rectangle : clip)
+                                                 {
+                                                     EXPECT_TRUE (under.getBounds().contains (rectangle))
+                                                         << rectangle.toString();
+                                                     EXPECT_FALSE (told.intersects (rectangle))
+                                                         << rectangle.toString() << " overlaps";
+                                                     told.addWithoutMerging (rectangle);
+                                                 }
+
+                                                 juce::Graphics g (under);
+                                                 g.reduceClipRegion (told);
+                                                 g.drawImageAt (drawing, 0, 0);
                                              });
         });
 

@@ -126,10 +126,11 @@ void FaderTrace::paint (juce::Graphics& g) const
     }
 }
 
-void FaderTrace::paintGlow (juce::Image& picture, float pixelsPerPoint, StrokeLayer& glow) const
+void FaderTrace::paintGlow (juce::Image& picture, float pixelsPerPoint, StrokeLayer& glow,
+                            std::span<const juce::Rectangle<int>> areaToWrite) const
 {
     if (scene.focus && ! points.empty())
-        glow.paint (picture, pixelsPerPoint, makePath(), focusGlow);
+        glow.paint (picture, pixelsPerPoint, makePath(), focusGlow, areaToWrite);
 }
 
 } // namespace fendracor

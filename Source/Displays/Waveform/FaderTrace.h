@@ -30,8 +30,11 @@ public:
     /** The pale line, outside focus mode, if it is shown. */
     void paint (juce::Graphics& g) const;
 
-    /** The green glow of focus mode, which the layer keeps from one picture to the next. */
-    void paintGlow (juce::Image& picture, float pixelsPerPoint, StrokeLayer& glow) const;
+    /** The green glow of focus mode, which the layer keeps from one picture to the next, within those rectangles of
+        the picture.
+    */
+    void paintGlow (juce::Image& picture, float pixelsPerPoint, StrokeLayer& glow,
+                    std::span<const juce::Rectangle<int>> areaToWrite) const;
 
 private:
     bool showsPaleLine() const;

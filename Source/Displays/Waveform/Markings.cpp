@@ -93,7 +93,8 @@ void paintMarkings (juce::Graphics& g, const WaveformScene& scene)
 
 } // namespace
 
-void Markings::paint (juce::Image& picture, const WaveformScene& scene, float pixelsPerPoint)
+void Markings::paint (juce::Image& picture, const WaveformScene& scene, float pixelsPerPoint,
+                      std::span<const juce::Rectangle<int>> areaToWrite)
 {
     const Shown now { .width = scene.width,
                       .height = scene.height,
@@ -108,7 +109,7 @@ void Markings::paint (juce::Image& picture, const WaveformScene& scene, float pi
         layer.draw (picture.getBounds(), pixelsPerPoint, [&] (juce::Graphics& g) { paintMarkings (g, scene); });
     }
 
-    layer.layOver (picture);
+    layer.layOver (picture, areaToWrite);
 }
 
 } // namespace fendracor

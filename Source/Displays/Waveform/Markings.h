@@ -15,8 +15,11 @@ namespace fendracor
 class Markings
 {
 public:
-    /** Over a picture of the scene, opaque or of 32 bits that is opaque, with that many pixels to a point. */
-    void paint (juce::Image& picture, const WaveformScene& scene, float pixelsPerPoint);
+    /** Over a picture of the scene, opaque or of 32 bits that is opaque, with that many pixels to a point, within
+        those rectangles of it.
+    */
+    void paint (juce::Image& picture, const WaveformScene& scene, float pixelsPerPoint,
+                std::span<const juce::Rectangle<int>> areaToWrite);
 
 private:
     /** What of a scene the markings show. */

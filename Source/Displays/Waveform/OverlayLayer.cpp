@@ -44,7 +44,7 @@ void OverlayLayer::draw (juce::Rectangle<int> size, float pixelsPerPoint,
     }
 }
 
-void OverlayLayer::layOver (juce::Image& picture) const
+void OverlayLayer::layOver (juce::Image& picture, std::span<const juce::Rectangle<int>> areaToWrite) const
 {
     jassert (picture.getFormat() == juce::Image::RGB || picture.getFormat() == juce::Image::ARGB);
     jassert (picture.getBounds() == drawnSize);
@@ -52,7 +52,7 @@ void OverlayLayer::layOver (juce::Image& picture) const
     if (picture.isNull() || picture.getBounds() != drawnSize)
         return;
 
-    const juce::Image::BitmapData to (picture, juce::Image::BitmapData::readWrite);
+    const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
 
     // As drawing the layer as an image would blend it, but without visiting the pixels it leaves clear.
     const auto blendRuns = [&] (auto* pixelType)
@@ -62,14 +62,23 @@ void OverlayLayer::layOver (juce::Image& picture) const
 
         for (const auto& [row, first, end] : runs)
         {
-            auto* destination = reinterpret_cast<Pixel*> (to.getPixelPointer (first, row));
+            for (const auto& rectangle : areaToWrite)
+            {
+                if (row < rectangle.getY() || rectangle.getBottom() <= row)
+                    continue;
 
-            for (auto x = first; x < end; ++x)
-                (destination++)->blend (*source++);
+                const auto from = std::max (first, rectangle.getX()), to = std::min (end, rectangle.getRight());
+                auto* destination = reinterpret_cast<Pixel*> (bitmap.getPixelPointer (from, row));
+
+                for (auto x = from; x < to; ++x)
+                    (destination++)->blend (source[x - first]);
+            }
+
+            source += end - first;
         }
     };
 
-    if (to.pixelFormat == juce::Image::RGB)
+    if (bitmap.pixelFormat == juce::Image::RGB)
         blendRuns ((juce::PixelRGB*) nullptr);
     else
         blendRuns ((juce::PixelARGB*) nullptr);

@@ -3,6 +3,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <functional>
+#include <span>
 
 namespace fendracor
 {
@@ -24,8 +25,10 @@ public:
         return size == drawnSize && juce::exactlyEqual (pixelsPerPoint, scale);
     }
 
-    /** Over a picture of the layer's size, opaque or of 32 bits that is opaque. */
-    void layOver (juce::Image& picture) const;
+    /** Over a picture of the layer's size, opaque or of 32 bits that is opaque, only within those rectangles of it,
+        which do not overlap.
+    */
+    void layOver (juce::Image& picture, std::span<const juce::Rectangle<int>> areaToWrite) const;
 
 private:
     /** A run of pixels in one row that the layer covers. */

@@ -4,7 +4,7 @@ namespace fendracor
 {
 
 void StrokeLayer::paint (juce::Image& picture, float pixelsPerPoint, const juce::Path& line,
-                         std::span<const Stroke> strokes)
+                         std::span<const Stroke> strokes, std::span<const juce::Rectangle<int>> areaToWrite)
 {
     if (picture.isNull())
         return;
@@ -25,7 +25,7 @@ void StrokeLayer::paint (juce::Image& picture, float pixelsPerPoint, const juce:
                     });
     }
 
-    layer.layOver (picture);
+    layer.layOver (picture, areaToWrite);
 }
 
 } // namespace fendracor

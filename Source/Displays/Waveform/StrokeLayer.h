@@ -25,9 +25,10 @@ class StrokeLayer
 {
 public:
     /** Lays the strokes, one over the other, along the line over an opaque picture, or one of 32 bits that is
-        opaque, which has that many pixels to a point of the line.
+        opaque, which has that many pixels to a point of the line, within those rectangles of it.
     */
-    void paint (juce::Image& picture, float pixelsPerPoint, const juce::Path& line, std::span<const Stroke> strokes);
+    void paint (juce::Image& picture, float pixelsPerPoint, const juce::Path& line, std::span<const Stroke> strokes,
+                std::span<const juce::Rectangle<int>> areaToWrite);
 
 private:
     OverlayLayer layer;

@@ -196,15 +196,44 @@ TraceRenderer::~TraceRenderer() = default;
 void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                            const Backdrop& backdrop)
 {
+    const auto whole = picture.getBounds();
+    paint (picture, shapes, pixelsPerPoint, backdrop, { &whole, 1 });
+}
+
+void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
+                           const Backdrop& backdrop, std::span<const juce::Rectangle<int>> areaToWrite)
+{
     const auto format = picture.getFormat();
 
     // Rows of any other format are narrower than those written, which would run past the picture's end.
     if (picture.isNull() || (format != juce::Image::RGB && format != juce::Image::ARGB))
         return;
 
+    toWrite.clear();
+    columnsToWrite.clear();
+
+    for (const auto& rectangle : areaToWrite)
+        if (const auto part = rectangle.getIntersection (picture.getBounds()); ! part.isEmpty())
+        {
+            toWrite.push_back (part);
+            columnsToWrite.push_back (part.getHorizontalRange());
+        }
+
+    // Columns that several rectangles reach are worked out once.
+    std::ranges::sort (columnsToWrite, {}, &juce::Range<int>::getStart);
+    auto joined = columnsToWrite.begin();
+
+    for (const auto& columns : columnsToWrite)
+        if (joined != columnsToWrite.begin() && columns.getStart() <= std::prev (joined)->getEnd())
+            *std::prev (joined) = std::prev (joined)->getUnionWith (columns);
+        else
+            *joined++ = columns;
+
+    columnsToWrite.erase (joined, columnsToWrite.end());
+
     const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
     stretches->scan (shapes, pixelsPerPoint, bitmap.width, bitmap.height);
-    findColourChanges (bitmap.width, bitmap.height, backdrop);
+    findColourChanges (bitmap.height, backdrop);
     writeRows (bitmap);
 }
 
@@ -212,59 +241,60 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
     the other, each in one piece, which is much quicker than writing down the columns. The backdrop's marks are worked
     out pixel by pixel, to be written over the rows.
 */
-void TraceRenderer::findColourChanges (int width, int height, const Backdrop& backdrop)
+void TraceRenderer::findColourChanges (int height, const Backdrop& backdrop)
 {
     const auto black = Cover().overBlack();
     numColourChanges = 0;
     markedPixels.clear();
     colourChangesBeforeRow.assign ((std::size_t) height + 1, 0);
-    const auto backdropColumns = backdrop.getColumns().getIntersectionWith ({ 0, width });
+    const auto backdropColumns = backdrop.getColumns();
 
-    for (int x = 0; x < width; ++x)
-    {
-        // A column changes colour at most once in each row. Room for that is made before it, so that noting a change
-        // calls nothing: a call that might grow the changes would keep what the loop over the stretches holds, such
-        // as the colour above, in memory instead of in registers.
-        if (const auto mostAfter = numColourChanges + (std::size_t) height; colourChanges.size() < mostAfter)
-            colourChanges.resize (std::max (2 * colourChanges.size(), mostAfter));
-
-        auto* change = colourChanges.data() + numColourChanges;
-        auto last = black.getNativeARGB();
-        const auto noteColour = [&] (int firstRow, const Cover& cover)
+    for (const auto& columns : columnsToWrite)
+        for (int x = columns.getStart(); x < columns.getEnd(); ++x)
         {
-            if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last)
+            // A column changes colour at most once in each row. Room for that is made before it, so that noting a
+            // change calls nothing: a call that might grow the changes would keep what the loop over the stretches
+            // holds, such as the colour above, in memory instead of in registers.
+            if (const auto mostAfter = numColourChanges + (std::size_t) height; colourChanges.size() < mostAfter)
+                colourChanges.resize (std::max (2 * colourChanges.size(), mostAfter));
+
+            auto* change = colourChanges.data() + numColourChanges;
+            auto last = black.getNativeARGB();
+            const auto noteColour = [&] (int firstRow, const Cover& cover)
             {
-                *change++ = { firstRow, x, asWord (colour) };
-                ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
-                last = colour.getNativeARGB();
+                if (const auto colour = cover.overBlack(); colour.getNativeARGB() != last)
+                {
+                    *change++ = { firstRow, x, asWord (colour) };
+                    ++colourChangesBeforeRow[(std::size_t) firstRow + 1];
+                    last = colour.getNativeARGB();
+                }
+            };
+
+            if (! backdropColumns.contains (x))
+            {
+                stretches->forEach (x, [&] (int firstRow, int, const Cover& cover) { noteColour (firstRow, cover); });
+                numColourChanges = (std::size_t) (change - colourChanges.data());
+                continue;
             }
-        };
 
-        if (! backdropColumns.contains (x))
-        {
-            stretches->forEach (x, [&] (int firstRow, int, const Cover& cover) { noteColour (firstRow, cover); });
+            const auto marks = backdrop.getMarks (x);
+            auto mark = marks.begin();
+
+            stretches->forEach (x,
+                                [&] (int firstRow, int endRow, const Cover& cover)
+                                {
+                                    noteColour (firstRow, cover);
+
+                                    for (; mark != marks.end() && mark->row < endRow; ++mark)
+                                        markedPixels.push_back ({ mark->row, x, asWord (cover.over (mark->colour)) });
+                                });
+
             numColourChanges = (std::size_t) (change - colourChanges.data());
-            continue;
+
+            // With no shapes there are no stretches, and the marks lie on black.
+            for (; mark != marks.end() && mark->row < height; ++mark)
+                markedPixels.push_back ({ mark->row, x, asWord (mark->colour) });
         }
-
-        const auto marks = backdrop.getMarks (x);
-        auto mark = marks.begin();
-
-        stretches->forEach (x,
-                            [&] (int firstRow, int endRow, const Cover& cover)
-                            {
-                                noteColour (firstRow, cover);
-
-                                for (; mark != marks.end() && mark->row < endRow; ++mark)
-                                    markedPixels.push_back ({ mark->row, x, asWord (cover.over (mark->colour)) });
-                            });
-
-        numColourChanges = (std::size_t) (change - colourChanges.data());
-
-        // With no shapes there are no stretches, and the marks lie on black.
-        for (; mark != marks.end() && mark->row < height; ++mark)
-            markedPixels.push_back ({ mark->row, x, asWord (mark->colour) });
-    }
 }
 
 void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
@@ -292,7 +322,10 @@ void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
                 pixels[(std::size_t) colourChangesByRow[(std::size_t) i].column].set (
                     colourChangesByRow[(std::size_t) i].colour);
 
-            std::copy (pixels.begin(), pixels.end(), reinterpret_cast<Pixel*> (bitmap.getLinePointer (y)));
+            for (const auto& rectangle : toWrite)
+                if (rectangle.getY() <= y && y < rectangle.getBottom())
+                    std::copy_n (pixels.begin() + rectangle.getX(), rectangle.getWidth(),
+                                 reinterpret_cast<Pixel*> (bitmap.getPixelPointer (rectangle.getX(), y)));
         }
     };
 
@@ -303,8 +336,14 @@ void TraceRenderer::writeRows (const juce::Image::BitmapData& bitmap)
     else
         writeEachRow (rowOf32Bits);
 
+    const auto isToWrite = [this] (int x, int y)
+    { return std::ranges::any_of (toWrite, [=] (const auto& rectangle) { return rectangle.contains (x, y); }); };
+
     for (const auto& [y, x, colour] : markedPixels)
     {
+        if (! isToWrite (x, y))
+            continue;
+
         if (isOpaque)
             reinterpret_cast<juce::PixelRGB*> (bitmap.getPixelPointer (x, y))->set (colour);
         else

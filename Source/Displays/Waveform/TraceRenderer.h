@@ -67,11 +67,17 @@ public:
     void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                 const Backdrop& backdrop);
 
+    /** The same, but writes only the pixels in those rectangles of the picture, which do not overlap, and works out
+        only the columns that they reach.
+    */
+    void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
+                const Backdrop& backdrop, std::span<const juce::Rectangle<int>> areaToWrite);
+
 private:
     class Stretches;
     struct ColourChange;
 
-    void findColourChanges (int width, int height, const Backdrop& backdrop);
+    void findColourChanges (int height, const Backdrop& backdrop);
     void writeRows (const juce::Image::BitmapData& bitmap);
 
     // Kept from one picture to the next, so that their memory is not asked for anew each time.
@@ -79,6 +85,8 @@ private:
     std::vector<ColourChange> colourChanges, colourChangesByRow, markedPixels;
     std::size_t numColourChanges = 0; ///< Of those in colourChanges, which has room for more
     std::vector<int> colourChangesBeforeRow, nextOfRow;
+    std::vector<juce::Rectangle<int>> toWrite;    ///< Within the picture
+    std::vector<juce::Range<int>> columnsToWrite; ///< From left to right, apart
     std::vector<juce::PixelRGB> row;
     std::vector<juce::PixelARGB> rowOf32Bits;
 

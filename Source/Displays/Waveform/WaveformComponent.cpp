@@ -243,7 +243,8 @@ void WaveformComponent::paint (juce::Graphics& g)
         if (auto* window = dynamic_cast<WindowGraphicsContext*> (&g.getInternalContext());
             window != nullptr
             && window->drawStraightInto (getLocalBounds(),
-                                         [&] (juce::Image& beneath) { drawPicture (beneath, scene, pixelsPerPoint); }))
+                                         [&] (juce::Image& beneath, std::span<const juce::Rectangle<int>> clip)
+                                         { drawPicture (beneath, scene, pixelsPerPoint, clip); }))
         {
             pictureScene = scene;
             keptPictureIsCurrent = false;
@@ -259,7 +260,8 @@ void WaveformComponent::paint (juce::Graphics& g)
 
         pictureScene = scene;
         keptPictureIsCurrent = true;
-        drawPicture (picture, scene, pixelsPerPoint);
+        const auto whole = picture.getBounds();
+        drawPicture (picture, scene, pixelsPerPoint, { &whole, 1 });
         ++numPicturesDrawn;
     }
 
@@ -267,18 +269,30 @@ void WaveformComponent::paint (juce::Graphics& g)
     g.drawImage (picture, { scene.width, scene.height });
 }
 
-void WaveformComponent::drawPicture (juce::Image& target, const WaveformScene& scene, float pixelsPerPoint)
+void WaveformComponent::drawPicture (juce::Image& target, const WaveformScene& scene, float pixelsPerPoint,
+                                     std::span<const juce::Rectangle<int>> areaToWrite)
 {
     juce::Graphics g (target);
+
+    if (areaToWrite.size() != 1 || areaToWrite.front() != target.getBounds())
+    {
+        juce::RectangleList<int> clip;
+
+        for (const auto& rectangle : areaToWrite)
+            clip.addWithoutMerging (rectangle);
+
+        g.reduceClipRegion (clip);
+    }
+
     g.addTransform (juce::AffineTransform::scale (pixelsPerPoint));
 
     // The traces lay down every pixel, so the picture is cleared only when drawing fails.
-    if (! guarded (silently(), [&] { paintScene (g, target, scene, pixelsPerPoint); }))
+    if (! guarded (silently(), [&] { paintScene (g, target, scene, pixelsPerPoint, areaToWrite); }))
         g.fillAll (juce::Colours::black);
 }
 
 void WaveformComponent::paintScene (juce::Graphics& g, juce::Image& target, const WaveformScene& scene,
-                                    float pixelsPerPoint)
+                                    float pixelsPerPoint, std::span<const juce::Rectangle<int>> areaToWrite)
 {
     // Views into the history, which last only until it next changes: read afresh for each picture.
     const auto samples = WaveformSamples::from (history, scene);
@@ -289,10 +303,10 @@ void WaveformComponent::paintScene (juce::Graphics& g, juce::Image& target, cons
     if (auto area = faderTrace.getArea())
         shapes.push_back (std::move (*area));
 
-    traceRenderer.paint (target, shapes, pixelsPerPoint, levelScale.getBackdrop (scene, pixelsPerPoint));
-    faderTrace.paintGlow (target, pixelsPerPoint, focusGlow);
+    traceRenderer.paint (target, shapes, pixelsPerPoint, levelScale.getBackdrop (scene, pixelsPerPoint), areaToWrite);
+    faderTrace.paintGlow (target, pixelsPerPoint, focusGlow, areaToWrite);
     faderTrace.paint (g);
-    markings.paint (target, scene, pixelsPerPoint);
+    markings.paint (target, scene, pixelsPerPoint, areaToWrite);
 
     if (scene.focus)
     {

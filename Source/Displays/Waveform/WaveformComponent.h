@@ -87,8 +87,11 @@ private:
     void refresh();
 
     WaveformScene getScene() const;
-    void drawPicture (juce::Image& target, const WaveformScene& scene, float pixelsPerPoint);
-    void paintScene (juce::Graphics& g, juce::Image& target, const WaveformScene& scene, float pixelsPerPoint);
+    /** Writes only within those rectangles of the target, as the graphics context that lends it asks. */
+    void drawPicture (juce::Image& target, const WaveformScene& scene, float pixelsPerPoint,
+                      std::span<const juce::Rectangle<int>> areaToWrite);
+    void paintScene (juce::Graphics& g, juce::Image& target, const WaveformScene& scene, float pixelsPerPoint,
+                     std::span<const juce::Rectangle<int>> areaToWrite);
     void buildControlPoints (const WaveformScene& scene, const FaderTrace& faderTrace);
 
     void scrub (int pixels);

@@ -274,6 +274,79 @@ TEST (TraceRenderer, GivesA32BitPictureTheOpaquePicturesPixelsFullyOpaque)
     }
 }
 
+/** The rectangles of a picture of 90 by 60 pixels that the renderer is asked to write. */
+struct AreaToWriteCase
+{
+    const char* name;
+    std::vector<juce::Rectangle<int>> rectangles;
+};
+
+void PrintTo (const AreaToWriteCase& areaCase, std::ostream* stream)
+{
+    *stream << areaCase.name;
+}
+
+const AreaToWriteCase areaToWriteCases[] {
+    { "Whole", { { 0, 0, 90, 60 } } },
+    { "LeftColumnsOnly", { { 0, 0, 37, 60 } } },
+    { "AroundSomethingInFront", { { 0, 0, 90, 12 }, { 0, 12, 51, 30 }, { 83, 12, 7, 30 }, { 0, 42, 90, 18 } } },
+    { "ApartInRowsAndColumns", { { 3, 2, 20, 9 }, { 40, 30, 1, 1 }, { 60, 5, 25, 50 }, { 10, 50, 15, 10 } } },
+    { "ReachingBeyondThePicture", { { -10, -5, 30, 20 }, { 70, 40, 50, 50 } } },
+    { "Nothing", {} },
+};
+
+struct TraceRendererWritesOnly : testing::TestWithParam<AreaToWriteCase>
+{
+};
+
+TEST_P (TraceRendererWritesOnly, ThePixelsOfTheAreaAsTheWholePictureHasThem)
+{
+    juce::Random random (23);
+    juce::RectangleList<int> area;
+
+    for (const auto& rectangle : GetParam().rectangles)
+        area.addWithoutMerging (rectangle);
+
+    // Two renderers, one for each format and area, so that neither keeps what the other worked out.
+    for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
+        for (int trial = 0; trial < 4; ++trial)
+        {
+            std::vector<TraceShape> shapes;
+
+            for (auto i = 1 + random.nextInt (4); --i >= 0;)
+                shapes.push_back (randomTrace (random, 90.0f, 60.0f));
+
+            juce::Image scale (juce::Image::RGB, 20, 60, true, juce::SoftwareImageType());
+
+            for (int y = 0; y < 60; y += 2)
+                scale.setPixelAt (random.nextInt (20), y,
+                                  juce::Colour ((juce::uint32) random.nextInt()).withAlpha (1.0f));
+
+            const Backdrop backdrop (scale, 30);
+            juce::Image before (format, 90, 60, false, juce::SoftwareImageType());
+
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 90; ++x)
+                    before.setPixelAt (x, y, juce::Colour ((juce::uint32) random.nextInt()).withAlpha (1.0f));
+
+            auto whole = before.createCopy(), part = before.createCopy();
+            TraceRenderer().paint (whole, shapes, 1.0f, backdrop);
+            TraceRenderer().paint (part, shapes, 1.0f, backdrop, GetParam().rectangles);
+
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 90; ++x)
+                {
+                    const auto& expected = area.containsPoint ({ x, y }) ? whole : before;
+                    ASSERT_EQ (part.getPixelAt (x, y), expected.getPixelAt (x, y))
+                        << "at " << x << ", " << y << (&expected == &before ? ", outside" : ", inside") << " in trial "
+                        << trial;
+                }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P (Areas, TraceRendererWritesOnly, testing::ValuesIn (areaToWriteCases),
+                          [] (const auto& testCase) { return std::string (testCase.param.name); });
+
 TEST (TraceRenderer, LeavesAPictureOfOneChannelAsItIs)
 {
     // Its rows hold a byte for each pixel, where the renderer writes three or four.
