@@ -6,8 +6,6 @@ namespace fendracor
 void OverlayLayer::draw (juce::Rectangle<int> size, float pixelsPerPoint,
                          const std::function<void (juce::Graphics&)>& drawing)
 {
-    scale = pixelsPerPoint;
-    drawnSize = size;
     juce::Image layer (juce::Image::ARGB, size.getWidth(), size.getHeight(), true, juce::SoftwareImageType());
 
     {
@@ -16,6 +14,14 @@ void OverlayLayer::draw (juce::Rectangle<int> size, float pixelsPerPoint,
         drawing (g);
     }
 
+    keep (layer, pixelsPerPoint);
+}
+
+void OverlayLayer::keep (const juce::Image& layer, float pixelsPerPoint)
+{
+    jassert (layer.getFormat() == juce::Image::ARGB);
+    scale = pixelsPerPoint;
+    drawnSize = layer.getBounds();
     runs.clear();
     runPixels.clear();
     const juce::Image::BitmapData bitmap (layer, juce::Image::BitmapData::readOnly);

@@ -19,6 +19,9 @@ public:
     /** Draws the layer anew, at that size in pixels and with that many pixels to a point. */
     void draw (juce::Rectangle<int> size, float pixelsPerPoint, const std::function<void (juce::Graphics&)>& drawing);
 
+    /** Takes a translucent ARGB picture, drawn elsewhere with that many pixels to a point, as the layer. */
+    void keep (const juce::Image& layer, float pixelsPerPoint);
+
     /** Whether the layer was last drawn at that size and scale. */
     bool isDrawnAt (juce::Rectangle<int> size, float pixelsPerPoint) const
     {

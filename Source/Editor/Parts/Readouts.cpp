@@ -1,5 +1,6 @@
 #include "Editor/Parts/Readouts.h"
 
+#include "Displays/OverlayCache.h"
 #include "Processor/ProcessorFields.h"
 #include "Settings/LocalizedHints.h"
 #include "Settings/LocalizedLabels.h"
@@ -50,8 +51,8 @@ void Readouts::setUp (juce::Component& editor)
         for (auto* label : { &group->value, &group->unit, &group->title })
         {
             // They lie over the waveform, which redraws itself many times a second: kept as pictures, their texts
-            // are drawn again only when they change.
-            label->setBufferedToImage (true);
+            // are drawn again only when they change, and only the pixels of their letters are laid over it.
+            OverlayCache::keep (*label);
             editor.addAndMakeVisible (*label);
             label->toFront (false);
         }
