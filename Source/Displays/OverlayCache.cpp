@@ -42,7 +42,8 @@ void OverlayCache::paint (juce::Graphics& g)
     auto* window = dynamic_cast<WindowGraphicsContext*> (&context);
 
     if (window != nullptr && colour.getAlpha() == 0xff && image.getBounds() == bounds
-        && window->drawStraightInto (bounds, [this] (juce::Image& under) { layer.layOver (under); }))
+        && window->drawStraightInto (bounds, [this] (juce::Image& under, std::span<const juce::Rectangle<int>> clip)
+                                     { layer.layOver (under, clip); }))
         return;
 
     g.setColour (colour);
