@@ -175,8 +175,12 @@ void FFTVisualizer::paint (juce::Graphics& g)
 
         g.drawImage (plotPicture.getImage(), plot.toFloat());
 
-        // The grid inside the plot is part of the picture.
+        // The grid inside the plot is part of the picture, and a step repaints the plot alone.
         g.excludeClipRegion (plot);
+
+        if (g.isClipEmpty())
+            return;
+
         g.fillAll (juce::Colours::black);
     }
 

@@ -103,6 +103,15 @@ void StretchedPicture::resampleAcross (const juce::Image::BitmapData& source, in
         sourceRow > 0
         && std::memcmp (line, source.getLinePointer (sourceRow - 1), (std::size_t) (sourceWidth * channels)) == 0;
 
+    // The rows of one step are alike: the row above has been resampled already, and its slot in the ring holds it.
+    if (repeatsRowAbove[ringIndex])
+    {
+        const auto aboveIndex = ringIndexOf (sourceRow - 1);
+        std::copy_n (acrossRows.data() + aboveIndex * values, values, across);
+        std::copy_n (roundedRows.data() + aboveIndex * values, values, rounded);
+        return;
+    }
+
     for (std::size_t column = 0; column < columnTaps.size(); ++column)
     {
         const auto& tap = columnTaps[column];
