@@ -7,9 +7,9 @@ namespace fendracor
 
 /** An opaque picture kept stretched to the size that it is shown at, pixel for pixel as Graphics::drawImage stretches
     it with the usual resampling quality, so that a paint only copies it. When the source scrolls upwards only its new
-    rows are resampled across, and a row like the one above it is copied from that one; a row of the picture is then one
-   blend of two resampled rows, or a copy of one where both are alike, as the rows of one step of a spectrogram are.
-   Message thread.
+    rows are resampled across, and a row like the one above it is copied from that one; a row of the picture is then
+    one blend of two resampled rows, or a copy of one where both are alike, as the rows of one step of a spectrogram
+    are. Message thread.
 */
 class StretchedPicture
 {
