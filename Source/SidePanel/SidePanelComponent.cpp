@@ -27,7 +27,7 @@ juce::Rectangle<float> postOnlyBadgeOver (const juce::Component& analyser)
 } // namespace
 
 SidePanelComponent::SidePanelComponent (juce::AudioProcessorValueTreeState& state, PluginProcessor* processorToUse)
-    : valueTreeState (state), processor (processorToUse)
+    : valueTreeState (state), processor (processorToUse), shownTheme (GlobalSettings::getInstance().globalTheme)
 {
     sidechain = std::make_unique<SidechainSection> (processor);
     utility = std::make_unique<UtilitySection> (valueTreeState, processor, editorWaveform);
@@ -141,9 +141,15 @@ void SidePanelComponent::refreshControls()
     sidechain->refreshFromProcessor();
     utility->refresh();
 
-    // A window that comes back is painted whole in any case.
-    if (isOnScreen (*this))
+    // The controls repaint themselves when what they show changes; the panel itself shows only the theme. Out of
+    // sight it waits: its kept picture is not painted again when the window comes back.
+    const auto theme = GlobalSettings::getInstance().globalTheme;
+
+    if (theme != shownTheme && isOnScreen (*this))
+    {
+        shownTheme = theme;
         repaint();
+    }
 }
 
 void SidePanelComponent::applyLanguage (int languageIndex)

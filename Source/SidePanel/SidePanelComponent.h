@@ -2,6 +2,7 @@
 
 #include "Displays/Analyser/FFTVisualizer.h"
 #include "Settings/CallbackList.h"
+#include "Support/DisplayOptions.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -87,6 +88,7 @@ private:
     PluginProcessor* const processor;
 
     int currentSection = analyserSection;
+    ThemeType shownTheme;
     juce::Point<int> dragStartPosition, dragStartScreenPosition;
 
     std::unique_ptr<FFTVisualizer> analyser, secondAnalyser;
