@@ -18,10 +18,16 @@ namespace
 constexpr int refreshIntervalMs = 1000, margin = 8;
 constexpr int shortestTimeWindowMs = 100, longestTimeWindowMs = 10000;
 
+/** Over the middle of the analyser: it shows only what leaves the gate. */
+juce::Rectangle<float> postOnlyBadgeOver (const juce::Component& analyser)
+{
+    return juce::Rectangle<int> (120, 30).withCentre (analyser.getLocalBounds().getCentre()).toFloat();
+}
+
 } // namespace
 
 SidePanelComponent::SidePanelComponent (juce::AudioProcessorValueTreeState& state, PluginProcessor* processorToUse)
-    : valueTreeState (state), processor (processorToUse)
+    : valueTreeState (state), processor (processorToUse), shownTheme (GlobalSettings::getInstance().globalTheme)
 {
     sidechain = std::make_unique<SidechainSection> (processor);
     utility = std::make_unique<UtilitySection> (valueTreeState, processor, editorWaveform);
@@ -38,6 +44,21 @@ SidePanelComponent::SidePanelComponent (juce::AudioProcessorValueTreeState& stat
         };
         addChildComponent (**slot);
     }
+
+    // Laid over each new picture of the plot rather than drawn over it at each step: the badge and its text stay the
+    // same, and as layers of their own they blend as drawing them there would.
+    analyser->setDrawingsOverPlot ({ [&display = *analyser] (juce::Graphics& g)
+                                     {
+                                         g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x80));
+                                         g.fillRoundedRectangle (postOnlyBadgeOver (display), 5.0f);
+                                     },
+                                     [&display = *analyser] (juce::Graphics& g)
+                                     {
+                                         g.setColour (juce::Colours::white);
+                                         g.setFont (juce::FontOptions (16.0f));
+                                         g.drawText ("Post Only", postOnlyBadgeOver (display),
+                                                     juce::Justification::centred);
+                                     } });
 
     for (juce::Component* section :
          std::initializer_list<juce::Component*> { sidechain.get(), utility.get(), news.get() })
@@ -120,9 +141,15 @@ void SidePanelComponent::refreshControls()
     sidechain->refreshFromProcessor();
     utility->refresh();
 
-    // A window that comes back is painted whole in any case.
-    if (isOnScreen (*this))
+    // The controls repaint themselves when what they show changes; the panel itself shows only the theme. Out of
+    // sight it waits: its kept picture is not painted again when the window comes back.
+    const auto theme = GlobalSettings::getInstance().globalTheme;
+
+    if (theme != shownTheme && isOnScreen (*this))
+    {
+        shownTheme = theme;
         repaint();
+    }
 }
 
 void SidePanelComponent::applyLanguage (int languageIndex)
@@ -165,19 +192,6 @@ void SidePanelComponent::paint (juce::Graphics& g)
     g.fillAll (PanelStyle::background);
     g.setColour (getThemeAccentColour (GlobalSettings::getInstance().globalTheme));
     g.drawRect (getLocalBounds().toFloat(), 2.0f);
-}
-
-void SidePanelComponent::paintOverChildren (juce::Graphics& g)
-{
-    if (currentSection != analyserSection || ! analyser->isVisible())
-        return;
-
-    const auto badge = juce::Rectangle<int> (120, 30).withCentre (analyser->getBounds().getCentre()).toFloat();
-    g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x80));
-    g.fillRoundedRectangle (badge, 5.0f);
-    g.setColour (juce::Colours::white);
-    g.setFont (juce::FontOptions (16.0f));
-    g.drawText ("Post Only", badge, juce::Justification::centred);
 }
 
 void SidePanelComponent::resized()

@@ -2,6 +2,7 @@
 
 #include "Displays/Analyser/FFTVisualizer.h"
 #include "Settings/CallbackList.h"
+#include "Support/DisplayOptions.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -74,7 +75,6 @@ public:
     WaveformComponent* editorWaveform = nullptr;
 
     void paint (juce::Graphics& g) override;
-    void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
     void mouseDown (const juce::MouseEvent& event) override;
     void mouseDrag (const juce::MouseEvent& event) override;
@@ -88,6 +88,7 @@ private:
     PluginProcessor* const processor;
 
     int currentSection = analyserSection;
+    ThemeType shownTheme;
     juce::Point<int> dragStartPosition, dragStartScreenPosition;
 
     std::unique_ptr<FFTVisualizer> analyser, secondAnalyser;

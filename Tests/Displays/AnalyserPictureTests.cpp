@@ -166,6 +166,72 @@ TEST (AnalyserPictures, OnADisplayWithMorePixelsThePlotIsStretchedToThem)
     }
 }
 
+TEST (AnalyserPictures, DrawingsOverThePlotGiveJuceOwnPixelsOverEachNewPicture)
+{
+    // A translucent badge across grid lines and a caption over it, as the side panel lays them; at the smaller size
+    // they reach past the plot.
+    const auto badgeOf = [] (const juce::Component& analyser)
+    { return juce::Rectangle<int> (120, 30).withCentre (analyser.getLocalBounds().getCentre()).toFloat(); };
+
+    const struct
+    {
+        int width, height;
+        float scale;
+    } cases[] = { { 380, 230, 1.0f }, { 130, 60, 1.0f }, { 380, 230, 2.0f } };
+
+    constexpr double rate = 48000.0;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.width << " by " << c.height << " at " << c.scale);
+        AnalyserPicture withDrawings (rate), plain (rate);
+        const auto& analyser = withDrawings.analyser;
+        const std::vector<PlotOverlay::Drawing> drawings {
+            [&] (juce::Graphics& g)
+            {
+                g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x80));
+                g.fillRoundedRectangle (badgeOf (analyser), 5.0f);
+            },
+            [&] (juce::Graphics& g)
+            {
+                g.setColour (juce::Colours::white);
+                g.setFont (juce::FontOptions (16.0f));
+                g.drawText ("Post Only", badgeOf (analyser), juce::Justification::centred);
+            },
+        };
+
+        for (auto* rig : { &withDrawings, &plain })
+            rig->analyser.setSize (c.width, c.height);
+
+        withDrawings.analyser.setDrawingsOverPlot (drawings);
+        const auto snapshot = [&] (FFTVisualizer& display)
+        {
+            return display.createComponentSnapshot (display.getLocalBounds(), true, c.scale)
+                .convertedToFormat (juce::Image::RGB);
+        };
+
+        // Each step moves the plot's picture along, and the drawings are laid over the new one.
+        for (int step = 0; step < 4; ++step)
+        {
+            ASSERT_TRUE (withDrawings.drawFrames (5, rate, 5 * step));
+            ASSERT_TRUE (plain.drawFrames (5, rate, 5 * step));
+
+            auto expected = snapshot (plain.analyser);
+            {
+                juce::Graphics g (expected);
+                g.addTransform (juce::AffineTransform::scale (c.scale));
+
+                for (const auto& draw : drawings)
+                    draw (g);
+            }
+
+            const auto difference = compare (snapshot (withDrawings.analyser), expected);
+            EXPECT_TRUE (difference.sameSize);
+            EXPECT_EQ (difference.largestDifference, 0) << "step " << step;
+        }
+    }
+}
+
 TEST (AnalyserPictures, TheSidePanelLooksAsItDidInItsAnalyserAndSidechainSections)
 {
     for (const auto section : { SidePanelComponent::analyserSection, SidePanelComponent::sidechainSection })

@@ -1,3 +1,5 @@
+#include "Displays/OnScreen.h"
+#include "Displays/RepaintCounter.h"
 #include "Settings/GlobalSettings.h"
 #include "Settings/HintSystem.h"
 #include "Settings/LocalizedHints.h"
@@ -184,6 +186,43 @@ TEST (SidePanel, APressOnAControlOrWithTheRightButtonLeavesItInPlace)
     pointerEvent (shown.panel, (from + juce::Point (50, 20)).toFloat(), rightButton);
     pointerEvent (shown.panel, (from + juce::Point (50, 20)).toFloat());
     EXPECT_EQ (shown.panel.getPosition(), juce::Point (100, 100));
+}
+
+TEST (SidePanel, OnScreenItRepaintsOnlyWhatChanged)
+{
+    PanelInAWindow shown (SidePanelComponent::sidechainSection);
+    shown.window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    shown.window.setVisible (true);
+    ASSERT_TRUE (pumpUntil ([&] { return isOnScreen (shown.panel); }, 5000));
+    pumpMessages (100);
+    const auto& repaints = RepaintCounter::watch (shown.panel);
+
+    // Its refreshes, once a second, find nothing new.
+    pumpMessages (2200);
+    EXPECT_TRUE (repaints.getAreas().isEmpty()) << repaints.getArea().toString();
+
+    // A value set elsewhere: the slider that shows it repaints itself within a second, and nothing else does.
+    auto& slider = shown.rig.slider ("sidechainGainSlider");
+    shown.rig.processor.sidechainGainDb = 6.0f;
+    ASSERT_TRUE (pumpUntil ([&] { return juce::exactlyEqual (slider.getValue(), 6.0); }, 3000));
+    pumpMessages (1200);
+    EXPECT_TRUE (shown.panel.getLocalArea (&slider, slider.getLocalBounds()).contains (repaints.getArea()))
+        << repaints.getArea().toString();
+
+    // The outline shows the theme, which is the panel's own to draw.
+    auto& settings = GlobalSettings::getInstance();
+    const auto theme = settings.globalTheme;
+    settings.setTheme (theme == 2 ? 3 : 2);
+    EXPECT_EQ (repaints.getArea(), shown.panel.getLocalBounds());
+
+    // A theme chosen while the window is out of sight is drawn once it is back, though the kept picture of the
+    // panel is not painted again by itself.
+    const auto& whileHidden = RepaintCounter::watch (shown.panel);
+    shown.window.setVisible (false);
+    ASSERT_TRUE (pumpUntil ([&] { return ! isOnScreen (shown.panel); }, 5000));
+    settings.setTheme (theme);
+    shown.window.setVisible (true);
+    EXPECT_TRUE (pumpUntil ([&] { return whileHidden.getArea() == shown.panel.getLocalBounds(); }, 2500));
 }
 
 TEST (SidePanel, CaptionsFollowTheLanguageThroughEveryLayout)

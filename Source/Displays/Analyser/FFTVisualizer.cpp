@@ -93,6 +93,17 @@ void FFTVisualizer::setTimeWindow (int milliseconds)
         onTimeWindowChanged (milliseconds);
 }
 
+void FFTVisualizer::setDrawingsOverPlot (std::vector<PlotOverlay::Drawing> drawings)
+{
+    drawingsOverPlot.clear();
+
+    for (auto& draw : drawings)
+        drawingsOverPlot.push_back ({ std::move (draw), {} });
+
+    plotPicture.forget();
+    repaint();
+}
+
 void FFTVisualizer::timerCallback()
 {
     // Polled, because a component is not told when a parent is hidden, its window is minimised or the host hides it.
@@ -141,6 +152,14 @@ void FFTVisualizer::updatePlotPicture (int newRows)
         gridOverPlot.redraw (plot, pixels, pixelScale, [this, plot] (juce::Graphics& g) { drawGrid (g, plot); });
 
     gridOverPlot.layOver (plotPicture.getImage());
+
+    for (auto& [draw, layer] : drawingsOverPlot)
+    {
+        if (! layer.isFor (plot, pixels, pixelScale))
+            layer.redraw (plot, pixels, pixelScale, draw);
+
+        layer.layOver (plotPicture.getImage());
+    }
 }
 
 juce::Rectangle<int> FFTVisualizer::getPlotArea() const
@@ -185,6 +204,9 @@ void FFTVisualizer::paint (juce::Graphics& g)
     }
 
     drawGrid (g, plot);
+
+    for (const auto& drawing : drawingsOverPlot)
+        drawing.draw (g);
 }
 
 void FFTVisualizer::drawGrid (juce::Graphics& g, juce::Rectangle<int> plot) const

@@ -34,6 +34,11 @@ public:
 
     std::function<void (int)> onTimeWindowChanged;
 
+    /** Drawings over the plot, such as a caption, in the analyser's coordinates, laid in this order over the grid.
+        Each is drawn again only when the plot's size or scale changes.
+    */
+    void setDrawingsOverPlot (std::vector<PlotOverlay::Drawing> drawings);
+
     void paint (juce::Graphics& g) override;
 
     /** Keeps the wheel from the parent. */
@@ -56,6 +61,16 @@ private:
     StretchedPicture plotPicture;
     PlotOverlay gridOverPlot;
     float pixelScale = 1.0f;
+
+    // Each drawing over the plot is a layer of its own, so that where they overlap they blend one over the other as
+    // drawing them would.
+    struct DrawingOverPlot
+    {
+        PlotOverlay::Drawing draw;
+        PlotOverlay layer;
+    };
+
+    std::vector<DrawingOverPlot> drawingsOverPlot;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FFTVisualizer)
 };
