@@ -208,10 +208,12 @@ public:
         if (top[x] > bottom[x])
             return list.getEnd();
 
-        // Each row that the line crosses has a share of its own.
+        // Each row that the line crosses has a share of its own. The last is found once: noting a change might
+        // overlap the line's bottom, which would then be read and rounded again for every row.
         const auto limit = [this] (float y) { return std::clamp (y, 0.0f, (float) numRows); };
+        const auto lastRow = (int) std::ceil (limit (bottom[x]));
 
-        for (auto row = (int) std::floor (limit (top[x])); row <= (int) std::ceil (limit (bottom[x])); ++row)
+        for (auto row = (int) std::floor (limit (top[x])); row <= lastRow; ++row)
             list.add (row, opacityOf);
 
         return list.getEnd();
