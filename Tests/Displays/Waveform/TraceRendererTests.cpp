@@ -361,6 +361,35 @@ TEST (TraceRenderer, LeavesAPictureOfOneChannelAsItIs)
     EXPECT_EQ (compare (picture, before).largestDifference, 0);
 }
 
+/** Holds the shape's changes down each column to the opacity of every row that each of them covers, bit for bit. */
+void expectChangesGiveEveryRowItsOpacity (const ScannedShape& shape, juce::Point<int> pixels, const std::string& what)
+{
+    std::vector<OpacityChange> changes (shape.getMostChanges());
+
+    for (std::size_t x = 0; x < (std::size_t) pixels.x; ++x)
+    {
+        const auto* end = shape.addChanges (x, changes.data());
+        ASSERT_GT (end, changes.data());
+        ASSERT_EQ (changes.front().row, 0);
+
+        for (auto* change = changes.data(); change != end; ++change)
+        {
+            const auto endRow = change + 1 == end ? pixels.y : change[1].row;
+            ASSERT_LT (change->row, endRow) << what << ", column " << x;
+
+            if (change != changes.data())
+            {
+                ASSERT_NE (change->opacity, change[-1].opacity) << what << ", column " << x << ", row " << change->row;
+            }
+
+            for (auto row = change->row; row < endRow; ++row)
+                ASSERT_EQ (std::bit_cast<juce::uint32> (change->opacity),
+                           std::bit_cast<juce::uint32> (shape.getOpacity (x, (float) (row + 1))))
+                    << what << ", column " << x << ", row " << row;
+        }
+    }
+}
+
 TEST (ScannedShape, ChangesDownEachColumnGiveEveryRowItsOwnOpacityExactly)
 {
     juce::Random random (5);
@@ -374,32 +403,37 @@ TEST (ScannedShape, ChangesDownEachColumnGiveEveryRowItsOwnOpacityExactly)
         const auto pixels = (juce::Rectangle (width, height) * scale).toNearestInt();
         const auto trace = randomTrace (random, width, height);
         const auto shape = ScannedShape::scan (trace, scale, pixels.getWidth(), pixels.getHeight());
-        std::vector<OpacityChange> changes (shape->getMostChanges());
 
-        for (std::size_t x = 0; x < (std::size_t) pixels.getWidth(); ++x)
-        {
-            const auto* end = shape->addChanges (x, changes.data());
-            ASSERT_GT (end, changes.data());
-            ASSERT_EQ (changes.front().row, 0);
-
-            for (auto* change = changes.data(); change != end; ++change)
-            {
-                const auto endRow = change + 1 == end ? pixels.getHeight() : change[1].row;
-                ASSERT_LT (change->row, endRow) << "column " << x;
-
-                if (change != changes.data())
-                {
-                    ASSERT_NE (change->opacity, change[-1].opacity) << "column " << x << ", row " << change->row;
-                }
-
-                for (auto row = change->row; row < endRow; ++row)
-                    ASSERT_EQ (std::bit_cast<juce::uint32> (change->opacity),
-                               std::bit_cast<juce::uint32> (shape->getOpacity (x, (float) (row + 1))))
-                        << "trial " << trial << ", thickness " << trace.thickness << ", column " << x << ", row "
-                        << row;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE (expectChangesGiveEveryRowItsOpacity (*shape, pixels.getBottomRight(),
+                                                                      "trial " + std::to_string (trial) + ", thickness "
+                                                                          + std::to_string (trace.thickness)));
     }
+}
+
+TEST (ScannedShape, ChangesGiveEveryRowItsOpacityBesideALineThatCrossesOnlyPartOfThePicture)
+{
+    // Columns that no line reaches lie on both sides, where a stroke's top lies below its bottom. The lines run
+    // through the picture, above it, below it, and from one to the other, with the closing line among the edges.
+    const std::array<std::vector<juce::Point<float>>, 4> lines {
+        { { { 12.0f, 10.0f }, { 20.0f, 25.0f }, { 30.0f, 5.0f } },
+          { { 12.0f, -8.0f }, { 25.0f, -3.0f } },
+          { { 12.0f, 38.5f }, { 20.0f, 45.0f }, { 28.0f, 39.5f } },
+          { { 12.0f, -20.0f }, { 14.0f, 60.0f }, { 16.0f, 39.0f }, { 18.0f, 1.0f } } }
+    };
+
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        for (const auto thickness : { 1.5f, 3.0f })
+            for (const auto scale : { 1.0f, 1.5f })
+            {
+                const auto pixels = (juce::Point (50.0f, 40.0f) * scale).toInt();
+                const auto shape =
+                    ScannedShape::scan ({ lines[line], juce::Colours::white, thickness }, scale, pixels.x, pixels.y);
+
+                ASSERT_NO_FATAL_FAILURE (expectChangesGiveEveryRowItsOpacity (
+                    *shape, pixels,
+                    "line " + std::to_string (line) + ", thickness " + std::to_string (thickness) + ", scale "
+                        + std::to_string (scale)));
+            }
 }
 
 TEST (Cover, LaysShapesOverAndRoundsAsChannelByChannelDoes)
