@@ -148,18 +148,20 @@ void FFTVisualizer::updatePlotPicture (int newRows)
     else
         plotPicture.redraw (image, pixels.x, pixels.y);
 
-    if (! gridOverPlot.isFor (plot, pixels, pixelScale))
-        gridOverPlot.redraw (plot, pixels, pixelScale, [this, plot] (juce::Graphics& g) { drawGrid (g, plot); });
-
-    gridOverPlot.layOver (plotPicture.getImage());
-
-    for (auto& [draw, layer] : drawingsOverPlot)
+    // Each layer is drawn again only for a plot of another size or scale; the drawing is made into a function only
+    // then.
+    const auto layOver = [&] (PlotOverlay& layer, auto&& draw)
     {
         if (! layer.isFor (plot, pixels, pixelScale))
             layer.redraw (plot, pixels, pixelScale, draw);
 
         layer.layOver (plotPicture.getImage());
-    }
+    };
+
+    layOver (gridOverPlot, [this, plot] (juce::Graphics& g) { drawGrid (g, plot); });
+
+    for (auto& [draw, layer] : drawingsOverPlot)
+        layOver (layer, draw);
 }
 
 juce::Rectangle<int> FFTVisualizer::getPlotArea() const
