@@ -20,6 +20,16 @@ int recordError (::Display* display, XErrorEvent*)
     return 0;
 }
 
+std::vector<Connection> errorsHeardLate;
+XErrorHandler replacedLate = nullptr;
+bool latePassesOn = false;
+
+int recordErrorLate (::Display* display, XErrorEvent* event)
+{
+    errorsHeardLate.push_back (display);
+    return latePassesOn && replacedLate != nullptr ? replacedLate (display, event) : 0;
+}
+
 ::Display* displayOf (Connection connection)
 {
     return static_cast<::Display*> (const_cast<void*> (connection));
@@ -57,6 +67,22 @@ HostHandler::~HostHandler()
 std::vector<Connection> HostHandler::takeErrors()
 {
     return std::exchange (errorsHeard, {});
+}
+
+LateHandler::LateHandler (bool passesOn)
+{
+    latePassesOn = passesOn;
+    replacedLate = juce::X11Symbols::getInstance()->xSetErrorHandler (recordErrorLate);
+}
+
+LateHandler::~LateHandler()
+{
+    juce::X11Symbols::getInstance()->xSetErrorHandler (replacedLate);
+}
+
+std::vector<Connection> LateHandler::takeErrors()
+{
+    return std::exchange (errorsHeardLate, {});
 }
 
 void askAboutAWindowThatIsGone (Connection connection)

@@ -28,6 +28,18 @@ struct HostHandler
     std::vector<Connection> takeErrors();
 };
 
+/** A handler set later over whatever is there, as a toolkit's error trap or another plug-in sets one. It records the
+    connection of each error it hears and, if told to, passes the error on to the handler it replaced. It puts that
+    one back when it goes.
+*/
+struct LateHandler
+{
+    explicit LateHandler (bool passesOn);
+    ~LateHandler();
+
+    std::vector<Connection> takeErrors();
+};
+
 /** Asks, and waits for the answer, about a window that does not exist, as JUCE may ask about one that the host has
     just destroyed.
 */

@@ -11,7 +11,9 @@ namespace fendracor
     and some hosts exit on it. Once shielded, such errors are counted and dropped, as a JUCE program of its own
     drops them; every other connection's errors still go to the handler that was there before. The shield stays
     until JUCE shuts down, since errors of the last requests arrive after a window has gone, and it then hands the
-    host its own handler back. Elsewhere than on X11 it does nothing. Message thread.
+    host its own handler back. A host, a toolkit or another plug-in may set a handler over it later, so each call
+    puts the shield back in front of whatever replaced it, and passes other connections' errors on to that one.
+    Elsewhere than on X11 it does nothing. Message thread.
 */
 void shieldHostFromOurXErrors();
 
