@@ -1,5 +1,7 @@
 #include "Host/LiveSession.h"
 
+#include "Editor/Parts/XErrorShield.h"
+
 #include <juce_audio_devices/juce_audio_devices.h>
 
 #include <thread>
@@ -93,6 +95,9 @@ void runLiveSession (HostedPlugin& plugin)
         silentPlayback = std::jthread (playSilently, std::ref (plugin));
     }
 
+    // Xlib's own handler ends the process on any error, and without a window manager JUCE's windows run into some
+    // (atoms that only a window manager makes); a JUCE program of its own drops them, and so does this host.
+    shieldHostFromOurXErrors();
     const EditorWindow window (plugin.getInstance());
     juce::MessageManager::getInstance()->runDispatchLoop();
 }

@@ -34,7 +34,7 @@ int handleError (::Display* display, XErrorEvent* event)
     {
         // Xlib holds the display here, so nothing but the log may be done; and rare as they are, each is told.
         ++numDropped;
-        juce::Logger::writeToLog ("XErrorShield - dropped an X error of the plug-in's own display: error "
+        juce::Logger::writeToLog ("XErrorShield - dropped an X error of JUCE's own display: error "
                                   + juce::String ((int) event->error_code) + ", request "
                                   + juce::String ((int) event->request_code));
         return 0;
