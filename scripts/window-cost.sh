@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures what the open window costs: plays the drum loop in the run command's host on a virtual display and reads,
-# for each state of the window, the message thread's and the whole process's share of one core.
+# for each state of the window, the message thread's and the whole process's share of one core, and the memory that
+# the host holds at the end of it.
 #
 # window-cost.sh [--seconds N] [--display :N] [--shots FOLDER]
 #   --seconds N      how long each state is measured (default 20), after 3 s to settle
@@ -97,7 +98,7 @@ click() {
 }
 
 measure() {
-    local name="$1" thread_before process_before thread_after process_after
+    local name="$1" thread_before process_before thread_after process_after resident_kb
     sleep "$settle"
     [ -z "$shots" ] || { mkdir -p "$shots"; import -window root "$shots/$name.png"; }
     kill -0 "$host" 2>/dev/null || { echo "window-cost.sh: the host has stopped" >&2; tail -n 20 "$home/host.log" >&2; exit 1; }
@@ -106,9 +107,10 @@ measure() {
     sleep "$seconds"
     thread_after="$(cpu_ticks "/proc/$host/task/$host/stat")"
     process_after="$(cpu_ticks "/proc/$host/stat")"
+    resident_kb="$(awk '/^VmRSS:/ { print $2 }' "/proc/$host/status")"
     awk -v name="$name" -v t=$((thread_after - thread_before)) -v p=$((process_after - process_before)) \
-        -v span="$seconds" -v hz="$ticks_per_second" \
-        'BEGIN { printf "| %-16s | %6.1f | %6.1f |\n", name, 100 * t / (hz * span), 100 * p / (hz * span) }'
+        -v span="$seconds" -v hz="$ticks_per_second" -v kb="$resident_kb" \
+        'BEGIN { printf "| %-16s | %6.1f | %6.1f | %6.1f |\n", name, 100 * t / (hz * span), 100 * p / (hz * span), kb / 1024 }'
 }
 
 # Where the editor's buttons are: the mode row 30 pixels from the bottom, MINI at the top left.
@@ -117,10 +119,10 @@ analyzer=(895 $((full_height - 20)))
 sidechain=(840 $((full_height - 20)))
 mini=(35 17)
 
-echo "Share of one core in %, over $seconds s each, drum loop playing:"
+echo "Share of one core in %, over $seconds s each, drum loop playing, and the host's resident memory:"
 echo
-echo "| Window           | Message thread | Process |"
-echo "|------------------|--------|--------|"
+echo "| Window           | Message thread | Process | Memory (MB) |"
+echo "|------------------|--------|--------|--------|"
 measure full
 click "${analyzer[@]}"
 measure analyser
