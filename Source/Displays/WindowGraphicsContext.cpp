@@ -147,7 +147,8 @@ bool WindowGraphicsContext::drawStraightInto (juce::Rectangle<int> area, const D
 
     const auto inPicture = area + *position;
 
-    if (inPicture.isEmpty() || ! state.image.getBounds().contains (inPicture) || ! clip->clip.intersectsRectangle (inPicture)
+    if (inPicture.isEmpty() || ! state.image.getBounds().contains (inPicture)
+        || ! clip->clip.intersectsRectangle (inPicture)
         || ! hasPlainPixels (juce::Image::BitmapData (state.image, juce::Image::BitmapData::readOnly)))
         return false;
 

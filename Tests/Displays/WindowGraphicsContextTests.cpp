@@ -298,8 +298,8 @@ TEST (WindowGraphicsContext, LendsOnlyAPictureWhosePixelsLieAsItsDrawingsWriteTh
         WindowGraphicsContext context (picture);
         auto drawn = false;
 
-        EXPECT_EQ (context.drawStraightInto ({ 10, 7, 60, 45 },
-                                             [&] (juce::Image&, std::span<const juce::Rectangle<int>>) { drawn = true; }),
+        EXPECT_EQ (context.drawStraightInto (
+                       { 10, 7, 60, 45 }, [&] (juce::Image&, std::span<const juce::Rectangle<int>>) { drawn = true; }),
                    lent)
             << name;
         EXPECT_EQ (drawn, lent) << name;

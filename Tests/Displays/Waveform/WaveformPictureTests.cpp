@@ -1,3 +1,4 @@
+#include "Displays/WindowGraphicsContext.h"
 #include "Displays/WindowLookAndFeel.h"
 #include "Harness/ReferencePicture.h"
 #include "Harness/WideOpaquePixels.h"
@@ -119,7 +120,8 @@ TEST_P (WaveformPicture, IsAsItWas)
         rig.waveform->paintEntireComponent (g, true);
     }
     EXPECT_TRUE (matchesReference (
-        wide, referencePicturesIn ("Displays/Waveform/Pictures").getChildFile (juce::String (pictureCase.name) + ".png")));
+        wide,
+        referencePicturesIn ("Displays/Waveform/Pictures").getChildFile (juce::String (pictureCase.name) + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryKind, WaveformPicture, testing::ValuesIn (pictureCases),
