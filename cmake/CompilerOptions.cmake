@@ -21,6 +21,10 @@ function(fendracor_own_code target)
     target_link_libraries(${target} PRIVATE juce::juce_recommended_warning_flags)
     set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${FENDRACOR_WARNINGS_AS_ERRORS})
 
+    if(FENDRACOR_GENERIC_DRAWING)
+        target_compile_definitions(${target} PRIVATE FENDRACOR_GENERIC_DRAWING=1)
+    endif()
+
     if(NOT MSVC)
         # Neither changes a result. They let loops with comparisons and square roots be vectorised.
         target_compile_options(${target} PRIVATE -fno-trapping-math -fno-math-errno)

@@ -37,27 +37,35 @@ bool isViewable (const juce::ComponentPeer& peer)
 }
 #endif
 
-/** The displays of one window ask many times a second, each on its own timer, and each question is a round trip to
+/** The displays of a window ask many times a second, each on its own timer, and each question is a round trip to
     the window system: one answer serves them all for a moment, which is much shorter than anyone takes to notice a
-    window coming back.
+    window coming back. Each window keeps its own answer, so that the windows of several instances, asking in turn,
+    do not each ask again.
 */
 bool isViewableNow (const juce::ComponentPeer& peer)
 {
     constexpr juce::uint32 answerLastsMs = 40;
-    static const juce::ComponentPeer* askedAbout = nullptr;
-    static juce::uint32 askedAt = 0;
-    static bool lastAnswer = false;
 
-    const auto now = juce::Time::getMillisecondCounter();
-
-    if (&peer != askedAbout || now - askedAt >= answerLastsMs)
+    // Known by their number, which a new window never shares with one that has gone, as an address might.
+    struct Answer
     {
-        askedAbout = &peer;
-        askedAt = now;
-        lastAnswer = isViewable (peer);
-    }
+        juce::uint32 peerID, askedAt;
+        bool isViewable;
+    };
 
-    return lastAnswer;
+    static std::vector<Answer> answers;
+    const auto now = juce::Time::getMillisecondCounter();
+    const auto id = peer.getUniqueID();
+
+    if (const auto known = std::ranges::find (answers, id, &Answer::peerID);
+        known != answers.end() && now - known->askedAt < answerLastsMs)
+        return known->isViewable;
+
+    // The answers of windows that no longer ask, closed ones among them, are let go.
+    std::erase_if (answers, [&] (const Answer& answer) { return answer.peerID == id || now - answer.askedAt >= 1000; });
+    const auto answer = isViewable (peer);
+    answers.push_back ({ id, now, answer });
+    return answer;
 }
 
 /** As juce::Component::isShowing without asking the window system, which isViewable() does. */

@@ -1,5 +1,6 @@
 #include "Displays/OpaqueRows.h"
 
+#if FENDRACOR_FAST_DRAWING
 #include <bit>
 #include <cstring>
 
@@ -91,3 +92,4 @@ void copyOpaqueRow (juce::uint8* dest, const juce::uint8* source, int width) noe
 }
 
 } // namespace fendracor
+#endif

@@ -1,16 +1,16 @@
 #include "Displays/WindowLookAndFeel.h"
 
-#include "Displays/WindowGraphicsContext.h"
-
 namespace fendracor
 {
 
+#if FENDRACOR_FAST_DRAWING
 std::unique_ptr<juce::LowLevelGraphicsContext>
 WindowLookAndFeel::createGraphicsContext (const juce::Image& imageToRenderOn, juce::Point<int> origin,
                                           const juce::RectangleList<int>& initialClip)
 {
-    return std::make_unique<WindowGraphicsContext> (imageToRenderOn, origin, initialClip, clipOfDrawing);
+    return std::make_unique<WindowGraphicsContext> (imageToRenderOn, origin, initialClip, room);
 }
+#endif
 
 WindowPainting::WindowPainting (juce::Component& componentToFollow) : component (componentToFollow)
 {

@@ -1,23 +1,29 @@
 #pragma once
 
+#include "Displays/PixelLayout.h"
+#include "Displays/WindowGraphicsContext.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace fendracor
 {
 
 /** JUCE's own look in every respect but one: a window's peer that asks it for a graphics context gets a
-    WindowGraphicsContext, which copies opaque pictures onto the window's picture faster. Message thread.
+    WindowGraphicsContext, which copies opaque pictures onto the window's picture faster. Where that copy does not
+    hold (see PixelLayout.h) it is JUCE's look, and the window draws as JUCE draws it. Message thread.
 */
 class WindowLookAndFeel final : public juce::LookAndFeel_V4
 {
 public:
+#if FENDRACOR_FAST_DRAWING
     std::unique_ptr<juce::LowLevelGraphicsContext>
     createGraphicsContext (const juce::Image& imageToRenderOn, juce::Point<int> origin,
                            const juce::RectangleList<int>& initialClip) override;
 
 private:
-    /** Where the contexts tell a display that draws straight into the window's picture to draw. */
-    std::vector<juce::Rectangle<int>> clipOfDrawing;
+    /** What the window's contexts keep from one paint to the next. */
+    WindowGraphicsContext::Room room;
+#endif
 };
 
 /** Makes the window that a component lies in paint through a WindowLookAndFeel. A peer asks the component at the

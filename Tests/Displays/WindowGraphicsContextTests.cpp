@@ -1,5 +1,7 @@
 #include "Displays/WindowGraphicsContext.h"
+#include "Harness/RealtimeWatch.h"
 #include "Harness/ReferencePicture.h"
+#include "Harness/WideOpaquePixels.h"
 
 namespace fendracor
 {
@@ -276,6 +278,77 @@ TEST_P (WindowGraphicsContextDrawsStraight, ChangesOnlyWhatTheClipLetsJuceChange
 
 INSTANTIATE_TEST_SUITE_P (Cases, WindowGraphicsContextDrawsStraight, testing::ValuesIn (straightCases),
                           [] (const auto& testCase) { return std::string (testCase.param.name); });
+
+TEST (WindowGraphicsContext, LendsOnlyAPictureWhosePixelsLieAsItsDrawingsWriteThem)
+{
+    const struct
+    {
+        const char* name;
+        juce::Image picture;
+        bool lent;
+    } pictures[] {
+        { "opaque", juce::Image (juce::Image::RGB, windowWidth, windowHeight, true, juce::SoftwareImageType()), true },
+        { "32-bit", juce::Image (juce::Image::ARGB, windowWidth, windowHeight, true, juce::SoftwareImageType()), true },
+        // As JUCE's software renderer on Windows lends a window's picture.
+        { "opaque of 4 bytes", WideOpaquePixels::make (windowWidth, windowHeight), false },
+    };
+
+    for (const auto& [name, picture, lent] : pictures)
+    {
+        WindowGraphicsContext context (picture);
+        auto drawn = false;
+
+        EXPECT_EQ (context.drawStraightInto (
+                       { 10, 7, 60, 45 }, [&] (juce::Image&, std::span<const juce::Rectangle<int>>) { drawn = true; }),
+                   lent)
+            << name;
+        EXPECT_EQ (drawn, lent) << name;
+    }
+}
+
+TEST (WindowGraphicsContext, LendsAPictureWithoutAllocatingOnceItLentOneOfThatSize)
+{
+    // As a window's contexts are made, one for each paint, all with the window's room.
+    auto picture = noise (juce::Image::ARGB, windowWidth, windowHeight, 2);
+    const auto drawing = noise (juce::Image::RGB, 60, 45, 4);
+    WindowGraphicsContext::Room room;
+    juce::Rectangle<int> area { 10, 7, 60, 45 };
+    const juce::RectangleList<int> region (picture.getBounds());
+
+    for (int paint = 0; paint < 3; ++paint)
+    {
+        WindowGraphicsContext context (picture, {}, region, room);
+        auto numRectangles = 0;
+        juce::Rectangle<int> lentBounds;
+
+        // A drawing that keeps as much of its caller as the waveform's does.
+        const auto lend = [&]
+        {
+            return context.drawStraightInto (area,
+                                             [&] (juce::Image& under, std::span<const juce::Rectangle<int>> clip)
+                                             {
+                                                 lentBounds = under.getBounds();
+                                                 numRectangles = (int) clip.size();
+                                                 const juce::Image::BitmapData pixels (
+                                                     under, juce::Image::BitmapData::readWrite);
+                                                 pixels.setPixelColour (0, 0, drawing.getPixelAt (paint, 0));
+                                             });
+        };
+
+        auto lent = false;
+        const auto heapCalls = watchRealtime ([&] { lent = lend(); }).heapCalls;
+
+        ASSERT_TRUE (lent);
+        EXPECT_EQ (lentBounds, area.withZeroOrigin());
+        EXPECT_EQ (numRectangles, 1);
+        EXPECT_EQ (picture.getPixelAt (area.getX(), area.getY()), drawing.getPixelAt (paint, 0)) << "paint " << paint;
+
+        if (paint > 0)
+        {
+            EXPECT_EQ (heapCalls, 0) << "paint " << paint;
+        }
+    }
+}
 
 } // namespace
 } // namespace fendracor

@@ -84,21 +84,30 @@ public:
 
 } // namespace
 
-void runLiveSession (HostedPlugin& plugin)
+void runLiveSession (std::span<const std::unique_ptr<HostedPlugin>> plugins)
 {
-    const DevicePlayback playback (plugin);
-    std::jthread silentPlayback;
+    const DevicePlayback playback (*plugins.front());
+    std::vector<std::jthread> silentPlayback;
 
     if (! playback.isOpen())
-    {
         std::cout << "There is no audio device, so the loop plays silently." << std::endl;
-        silentPlayback = std::jthread (playSilently, std::ref (plugin));
-    }
+
+    for (const auto& plugin : plugins.subspan (playback.isOpen() ? 1 : 0))
+        silentPlayback.emplace_back (playSilently, std::ref (*plugin));
 
     // Xlib's own handler ends the process on any error, and without a window manager JUCE's windows run into some
     // (atoms that only a window manager makes); a JUCE program of its own drops them, and so does this host.
     shieldHostFromOurXErrors();
-    const EditorWindow window (plugin.getInstance());
+    std::vector<std::unique_ptr<EditorWindow>> windows;
+
+    // Each window a little below and beside the one before, so that all can be seen.
+    for (const auto& plugin : plugins)
+    {
+        const auto& window = windows.emplace_back (std::make_unique<EditorWindow> (plugin->getInstance()));
+        const auto step = 40 * (int) (windows.size() - 1);
+        window->setTopLeftPosition (window->getPosition() + juce::Point (step, step));
+    }
+
     juce::MessageManager::getInstance()->runDispatchLoop();
 }
 

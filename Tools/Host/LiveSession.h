@@ -2,10 +2,14 @@
 
 #include "Host/HostedPlugin.h"
 
+#include <span>
+
 namespace fendracor::host
 {
 
-/** Plays the loop and shows the plug-in's window until that is closed. Message thread. */
-void runLiveSession (HostedPlugin& plugin);
+/** Plays the loop through each instance and shows their windows until one is closed. The first plays through the
+    audio device, the others silently. Message thread.
+*/
+void runLiveSession (std::span<const std::unique_ptr<HostedPlugin>> plugins);
 
 } // namespace fendracor::host

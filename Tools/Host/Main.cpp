@@ -35,14 +35,23 @@ void run (const Options& options)
 
     const juce::ScopedJuceInitialiser_GUI juce;
 
-    HostedPlugin plugin (options.input.has_value() ? readWav (*options.input) : makeDrumLoop(),
-                         options.sidechain.has_value() ? std::optional (readWav (*options.sidechain)) : std::nullopt);
-    applySettings (plugin, options);
-    plugin.setPlaying (! options.stopped);
-    plugin.activate();
+    const auto clip = options.input.has_value() ? readWav (*options.input) : makeDrumLoop();
+    const auto key = options.sidechain.has_value() ? std::optional (readWav (*options.sidechain)) : std::nullopt;
+    const auto isLive = ! options.output.has_value() && ! juce::Desktop::getInstance().isHeadless();
+    std::vector<std::unique_ptr<HostedPlugin>> plugins;
 
-    if (! options.output.has_value() && ! juce::Desktop::getInstance().isHeadless())
-        return runLiveSession (plugin);
+    for (int i = 0; i < (isLive ? options.instances : 1); ++i)
+    {
+        auto& plugin = *plugins.emplace_back (std::make_unique<HostedPlugin> (clip, key));
+        applySettings (plugin, options);
+        plugin.setPlaying (! options.stopped);
+        plugin.activate();
+    }
+
+    if (isLive)
+        return runLiveSession (plugins);
+
+    auto& plugin = *plugins.front();
 
     const auto program = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
     const auto output = options.output.value_or (program.getSiblingFile ("gated.wav"));

@@ -13,6 +13,7 @@ Loops INPUT.wav, or a drum loop of its own, through Fendracor and opens the wind
   --sidechain KEY.wav   key the gate from this file
   --program NAME        start from a factory preset, by name or by number from 0
   --set ID=VALUE        set a parameter, such as threshold=-30 or reverse=on; may be repeated
+  --instances N         open N instances (1 to 8), each in a window of its own, all playing the loop
   --stopped             leave the transport stopped, so that the plug-in gets silence as in a DAW at rest
   --verbose             show the plug-in's log
 )";
@@ -46,6 +47,13 @@ Options Options::parse (const juce::StringArray& arguments)
             const auto setting = takeValue();
             options.parameterValues.emplace_back (setting.upToFirstOccurrenceOf ("=", false, false),
                                                   setting.fromFirstOccurrenceOf ("=", false, false));
+        }
+        else if (argument == "--instances")
+        {
+            options.instances = takeValue().getIntValue();
+
+            if (options.instances < 1 || options.instances > 8)
+                throw Error ("--instances takes a number from 1 to 8");
         }
         else if (argument == "--stopped")
             options.stopped = true;

@@ -15,6 +15,7 @@ struct Options
     std::optional<juce::File> input, sidechain, output;
     std::optional<juce::String> program;
     std::vector<std::pair<juce::String, juce::String>> parameterValues;
+    int instances = 1;
     bool stopped = false, verbose = false, help = false;
 };
 

@@ -36,10 +36,34 @@ juce::Range<int> columnsReached (juce::Point<float> from, juce::Point<float> to,
 
 } // namespace
 
+#if JUCE_INTEL
+/** A segment's steps, made ready for the four lanes of a column: see addColumnByColumn(). */
+struct CrossSections::Segment
+{
+    __m128 fromX, fromY, slope, run, shift; ///< The heights and the slope negated on the tops
+    __m128i notYet;                         ///< Where a lane is not reached, see below
+    int firstColumn, endColumn;             ///< Of those reached on either line
+};
+#else
+struct CrossSections::Segment
+{
+};
+#endif
+
 CrossSections::CrossSections (std::size_t width)
 {
-    for (auto& line : lines)
-        line = { std::vector<float> (width, std::numeric_limits<float>::max()), std::vector<float> (width, 0.0f) };
+    reset (width);
+}
+
+CrossSections::~CrossSections() = default;
+
+void CrossSections::reset (std::size_t width)
+{
+    for (auto& [top, bottom] : lines)
+    {
+        top.assign (width, std::numeric_limits<float>::max());
+        bottom.assign (width, 0.0f);
+    }
 }
 
 void CrossSections::addLine (std::span<const juce::Point<float>> points, float scale, float radius)
@@ -95,13 +119,6 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
 {
     static_assert (offsets.size() == 2 && offsets[0] < offsets[1]);
 
-    struct Segment
-    {
-        __m128 fromX, fromY, slope, run, shift; ///< The heights and the slope negated on the tops
-        __m128i notYet;                         ///< Where a lane is not reached, see below
-        int firstColumn, endColumn;             ///< Of those reached on either line
-    };
-
     const auto width = (int) lines[0].top.size();
     const auto directions = _mm_setr_ps (-1.0f, 1.0f, -1.0f, 1.0f);
     const auto offsetOfBound = _mm_setr_ps (offsets[0], offsets[1], offsets[0], offsets[1]);
@@ -109,7 +126,10 @@ void CrossSections::addColumnByColumn (std::span<const juce::Point<float>> point
     const auto flipOnSecond = _mm_setr_epi32 (0, 0, -1, -1), twoOnSecond = _mm_setr_epi32 (0, 0, 2, 2);
     // Each is written before it is read.
     const auto numSegments = points.size() - std::min<std::size_t> (points.size(), 1);
-    const auto segments = std::make_unique_for_overwrite<Segment[]> (numSegments);
+
+    if (segments.size() < numSegments)
+        segments.resize (numSegments);
+
     auto from = points.empty() ? juce::Point<float>() : points.front() * scale;
 
     for (std::size_t i = 0; i < numSegments; ++i)

@@ -24,6 +24,10 @@ public:
     };
 
     explicit CrossSections (std::size_t width);
+    ~CrossSections();
+
+    /** Starts again on a picture of that width, in the memory of the last one. */
+    void reset (std::size_t width);
 
     /** Adds what a round pen covers on its way along the points, in pixels once scaled. Where they never turn back,
         as a trace's do, each column is worked out once from the few segments that reach it; otherwise segment by
@@ -37,7 +41,11 @@ public:
     std::array<Line, offsets.size()> lines;
 
 private:
+    struct Segment;
+
     void addColumnByColumn (std::span<const juce::Point<float>> points, float scale, float radius);
+
+    std::vector<Segment> segments; ///< Room for addColumnByColumn(), kept from one line to the next
 };
 
 } // namespace fendracor

@@ -1,5 +1,7 @@
 #include "Displays/Waveform/OverlayLayer.h"
 
+#include "Displays/PixelLayout.h"
+
 namespace fendracor
 {
 
@@ -59,6 +61,10 @@ void OverlayLayer::layOver (juce::Image& picture, std::span<const juce::Rectangl
         return;
 
     const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
+
+    // Pixels that lie otherwise than those blended would be garbled.
+    if (! hasPlainPixels (bitmap))
+        return;
 
     // As drawing the layer as an image would blend it, but without visiting the pixels it leaves clear.
     const auto blendRuns = [&] (auto* pixelType)

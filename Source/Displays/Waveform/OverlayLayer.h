@@ -29,7 +29,8 @@ public:
     }
 
     /** Over a picture of the layer's size, opaque or of 32 bits that is opaque, only within those rectangles of it,
-        which do not overlap.
+        which do not overlap. A picture whose pixels lie otherwise than JUCE's software images' (see hasPlainPixels)
+        is left as it is.
     */
     void layOver (juce::Image& picture, std::span<const juce::Rectangle<int>> areaToWrite) const;
 

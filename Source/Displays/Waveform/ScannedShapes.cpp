@@ -15,9 +15,11 @@ using Column = std::vector<float>;
 class Outline final : public ScannedShape
 {
 public:
-    Outline (const TraceShape& shape, float scale, int width, int height)
-        : ScannedShape (shape.colour, height), fillAlpha (shape.fillAlpha), sections ((std::size_t) width)
+    void rescan (const TraceShape& shape, float scale, int width, int height) override
     {
+        setUp (shape.colour, height);
+        fillAlpha = shape.fillAlpha;
+        sections.reset ((std::size_t) width);
         const auto radius = 0.5f * shape.thickness * scale;
         baseline = (float) height - radius;
         sections.addLine (shape.points, scale, radius);
@@ -153,8 +155,8 @@ private:
     }
 #endif
 
-    float fillAlpha;
-    CrossSections sections;
+    float fillAlpha = 0.0f;
+    CrossSections sections { 0 };
     float baseline = 0.0f;
 };
 
@@ -164,12 +166,12 @@ private:
 class Area final : public ScannedShape
 {
 public:
-    Area (const TraceShape& shape, float scale, int width, int height)
-        : ScannedShape (shape.colour, height),
-          top ((std::size_t) width, std::numeric_limits<float>::max()),
-          bottom ((std::size_t) width, std::numeric_limits<float>::lowest()),
-          firstSegment ((std::size_t) width, 1)
+    void rescan (const TraceShape& shape, float scale, int width, int height) override
     {
+        setUp (shape.colour, height);
+        top.assign ((std::size_t) width, std::numeric_limits<float>::max());
+        bottom.assign ((std::size_t) width, std::numeric_limits<float>::lowest());
+        firstSegment.assign ((std::size_t) width, 1);
         line.resize (shape.points.size());
         std::ranges::transform (shape.points, line.begin(), [scale] (auto point) { return point * scale; });
 
@@ -276,12 +278,39 @@ public:
 
 std::unique_ptr<ScannedShape> ScannedShape::scan (const TraceShape& shape, float pixelsPerPoint, int width, int height)
 {
-    if (shape.thickness > 0.0f)
-        return std::make_unique<Outline> (shape, pixelsPerPoint, width, height);
+    std::unique_ptr<ScannedShape> scanned;
 
-    return std::make_unique<Area> (shape, pixelsPerPoint, width, height);
+    if (shape.thickness > 0.0f)
+        scanned = std::make_unique<Outline>();
+    else
+        scanned = std::make_unique<Area>();
+
+    scanned->rescan (shape, pixelsPerPoint, width, height);
+    return scanned;
 }
 
-ScannedShape::ScannedShape (juce::Colour colour, int numRowsInPicture) : numRows (numRowsInPicture), paint (colour) {}
+ScannedShapes::ScannedShapes() = default;
+ScannedShapes::~ScannedShapes() = default;
+
+void ScannedShapes::clear()
+{
+    numOutlines = numAreas = 0;
+}
+
+const ScannedShape& ScannedShapes::add (const TraceShape& shape, float pixelsPerPoint, int width, int height)
+{
+    // An outline's memory is only ever taken again by an outline, and an area's by an area.
+    const auto isOutline = shape.thickness > 0.0f;
+    auto& kept = isOutline ? outlines : areas;
+    auto& numInUse = isOutline ? numOutlines : numAreas;
+
+    if (numInUse == kept.size())
+        kept.push_back (isOutline ? std::unique_ptr<ScannedShape> (std::make_unique<Outline>())
+                                  : std::unique_ptr<ScannedShape> (std::make_unique<Area>()));
+
+    auto& scanned = *kept[numInUse++];
+    scanned.rescan (shape, pixelsPerPoint, width, height);
+    return scanned;
+}
 
 } // namespace fendracor

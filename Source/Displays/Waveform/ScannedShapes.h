@@ -130,8 +130,17 @@ public:
 
     const ShapePaint& getPaint() const { return paint; }
 
+    /** Scans a shape anew, in the memory of the last one, which it must be of the same kind as. */
+    virtual void rescan (const TraceShape& shape, float pixelsPerPoint, int width, int height) = 0;
+
 protected:
-    ScannedShape (juce::Colour colour, int numRowsInPicture);
+    ScannedShape() = default;
+
+    void setUp (juce::Colour colour, int numRowsInPicture)
+    {
+        numRows = numRowsInPicture;
+        paint = ShapePaint (colour);
+    }
 
     /** Notes a shape's opacity at rows given from the top down, where it differs from the row above. */
     class ChangeList
@@ -162,10 +171,32 @@ protected:
         float opacity = -1.0f;
     };
 
-    const int numRows;
+    int numRows = 0;
 
 private:
-    ShapePaint paint;
+    ShapePaint paint { juce::Colours::transparentBlack };
+};
+
+/** The shapes of one picture, scanned for each picture into the memory of the last one's, so that a picture of as
+    many shapes of each kind allocates nothing. Message thread.
+*/
+class ScannedShapes
+{
+public:
+    ScannedShapes();
+    ~ScannedShapes();
+
+    /** Forgets the shapes, but keeps their memory. */
+    void clear();
+
+    /** Scans a shape, which lasts until clear(). */
+    const ScannedShape& add (const TraceShape& shape, float pixelsPerPoint, int width, int height);
+
+private:
+    std::vector<std::unique_ptr<ScannedShape>> outlines, areas;
+    std::size_t numOutlines = 0, numAreas = 0; ///< In use, of those kept
+
+    JUCE_DECLARE_NON_COPYABLE (ScannedShapes)
 };
 
 } // namespace fendracor

@@ -1,5 +1,6 @@
 #include "Displays/Waveform/TraceRenderer.h"
 
+#include "Displays/PixelLayout.h"
 #include "Displays/Waveform/ScannedShapes.h"
 
 namespace fendracor
@@ -11,12 +12,13 @@ class TraceRenderer::Stretches
 public:
     void scan (const std::vector<TraceShape>& shapesToSplit, float pixelsPerPoint, int width, int numRows)
     {
+        scanned.clear();
         shapes.clear();
         paints.clear();
 
         for (const auto& shape : shapesToSplit)
         {
-            shapes.push_back (ScannedShape::scan (shape, pixelsPerPoint, width, numRows));
+            shapes.push_back (&scanned.add (shape, pixelsPerPoint, width, numRows));
             paints.push_back (shapes.back()->getPaint());
         }
 
@@ -130,8 +132,9 @@ private:
         }
     }
 
-    std::vector<std::unique_ptr<ScannedShape>> shapes;
-    std::vector<ShapePaint> paints; ///< Of each shape, side by side
+    ScannedShapes scanned;
+    std::vector<const ScannedShape*> shapes; ///< Among those scanned, in order
+    std::vector<ShapePaint> paints;          ///< Of each shape, side by side
     int height = 0;
     std::vector<OpacityChange> changes;   ///< Room for the most that a column may have
     std::vector<std::size_t> nextChanges; ///< Of each shape
@@ -203,10 +206,13 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
 void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                            const Backdrop& backdrop, std::span<const juce::Rectangle<int>> areaToWrite)
 {
-    const auto format = picture.getFormat();
+    if (picture.isNull())
+        return;
 
-    // Rows of any other format are narrower than those written, which would run past the picture's end.
-    if (picture.isNull() || (format != juce::Image::RGB && format != juce::Image::ARGB))
+    // Rows of pixels that lie otherwise than those written would be garbled, or run past the picture's end.
+    const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
+
+    if (! hasPlainPixels (bitmap))
         return;
 
     toWrite.clear();
@@ -231,7 +237,6 @@ void TraceRenderer::paint (juce::Image& picture, const std::vector<TraceShape>& 
 
     columnsToWrite.erase (joined, columnsToWrite.end());
 
-    const juce::Image::BitmapData bitmap (picture, juce::Image::BitmapData::readWrite);
     stretches->scan (shapes, pixelsPerPoint, bitmap.width, bitmap.height);
     findColourChanges (bitmap.height, backdrop);
     writeRows (bitmap);

@@ -62,7 +62,8 @@ public:
 
     /** Lays the backdrop and then the shapes over it into the picture, later shapes over earlier ones. The shapes
         are in points, with the given number of pixels to a point. Every pixel is written, black where nothing
-        reaches, so the picture needs no clearing first. A picture of any other format is left as it is.
+        reaches, so the picture needs no clearing first. A picture whose pixels lie otherwise than JUCE's software
+        images' (see hasPlainPixels) is left as it is.
     */
     void paint (juce::Image& picture, const std::vector<TraceShape>& shapes, float pixelsPerPoint,
                 const Backdrop& backdrop);

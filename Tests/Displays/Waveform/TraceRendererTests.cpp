@@ -1,6 +1,8 @@
 #include "Displays/Waveform/CrossSections.h"
 #include "Displays/Waveform/ScannedShapes.h"
+#include "Harness/RealtimeWatch.h"
 #include "Harness/ReferencePicture.h"
+#include "Harness/WideOpaquePixels.h"
 
 #include <bit>
 
@@ -347,18 +349,71 @@ TEST_P (TraceRendererWritesOnly, ThePixelsOfTheAreaAsTheWholePictureHasThem)
 INSTANTIATE_TEST_SUITE_P (Areas, TraceRendererWritesOnly, testing::ValuesIn (areaToWriteCases),
                           [] (const auto& testCase) { return std::string (testCase.param.name); });
 
-TEST (TraceRenderer, LeavesAPictureOfOneChannelAsItIs)
+TEST (TraceRenderer, LeavesAPictureWhosePixelsLieOtherwiseAsItIs)
 {
-    // Its rows hold a byte for each pixel, where the renderer writes three or four.
+    // Rows of one byte for each pixel, and of four for each opaque one, where the renderer writes three or four.
     juce::Random random (17);
     const std::vector shapes { randomTrace (random, 40.0f, 30.0f), randomTrace (random, 40.0f, 30.0f) };
-    juce::Image picture (juce::Image::SingleChannel, 40, 30, false, juce::SoftwareImageType());
-    picture.clear (picture.getBounds(), juce::Colours::white.withAlpha ((juce::uint8) 0x5a));
-    const auto before = picture.createCopy();
 
-    TraceRenderer().paint (picture, shapes, 1.0f, {});
+    for (auto picture : { juce::Image (juce::Image::SingleChannel, 40, 30, false, juce::SoftwareImageType()),
+                          WideOpaquePixels::make (40, 30) })
+    {
+        picture.clear (picture.getBounds(), juce::Colours::white.withAlpha ((juce::uint8) 0x5a));
+        const auto before = picture.createCopy();
 
-    EXPECT_EQ (compare (picture, before).largestDifference, 0);
+        TraceRenderer().paint (picture, shapes, 1.0f, {});
+
+        EXPECT_EQ (compare (picture, before).largestDifference, 0) << picture.getFormat();
+    }
+}
+
+TEST (TraceRenderer, AllocatesNothingForAPictureOfAsManyShapesAsTheLast)
+{
+    // Outlines and areas, as the waveform's traces and the fader's area, over a backdrop, at a scale of 1.25; each
+    // picture's shapes are new, as each frame's are.
+    constexpr int width = 300, height = 120;
+    const auto shapesOfAFrame = [] (int frame)
+    {
+        juce::Random random (frame);
+        std::vector<TraceShape> shapes;
+
+        for (const auto thickness : { 1.5f, 0.0f, 2.0f, 0.0f })
+        {
+            auto shape = randomTrace (random, width / 1.25f, height / 1.25f);
+            shape.points.resize (200, shape.points.back());
+            std::ranges::sort (shape.points, {}, &juce::Point<float>::x);
+            shape.thickness = thickness;
+            shapes.push_back (std::move (shape));
+        }
+
+        return shapes;
+    };
+
+    juce::Image scale (juce::Image::RGB, 20, height, true, juce::SoftwareImageType());
+
+    for (int y = 0; y < height; y += 7)
+        scale.setPixelAt (3, y, juce::Colours::grey);
+
+    const Backdrop backdrop (scale, 10);
+
+    for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
+    {
+        juce::Image picture (format, width, height, false, juce::SoftwareImageType());
+        const std::vector<juce::Rectangle<int>> areaToWrite { { 0, 0, width, 50 }, { 0, 50, 200, 70 } };
+        TraceRenderer renderer;
+        std::vector<std::vector<TraceShape>> frames;
+
+        // Once the memory has grown to the largest of them, each of those frames again.
+        for (int frame = 0; frame < 4; ++frame)
+            renderer.paint (picture, frames.emplace_back (shapesOfAFrame (frame)), 1.25f, backdrop, areaToWrite);
+
+        for (const auto& shapes : frames)
+        {
+            const auto heapCalls =
+                watchRealtime ([&] { renderer.paint (picture, shapes, 1.25f, backdrop, areaToWrite); }).heapCalls;
+            EXPECT_EQ (heapCalls, 0) << "format " << format;
+        }
+    }
 }
 
 /** Holds the shape's changes down each column to the opacity of every row that each of them covers, bit for bit. */

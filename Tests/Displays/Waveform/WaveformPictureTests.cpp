@@ -1,5 +1,7 @@
+#include "Displays/WindowGraphicsContext.h"
 #include "Displays/WindowLookAndFeel.h"
 #include "Harness/ReferencePicture.h"
+#include "Harness/WideOpaquePixels.h"
 #include "Settings/GlobalSettings.h"
 #include "WaveformRig.h"
 
@@ -107,6 +109,19 @@ TEST_P (WaveformPicture, IsAsItWas)
     }
     EXPECT_EQ (rig.waveform->getNumPicturesDrawn(), numDrawn + 1);
     EXPECT_EQ (compare (window, kept).largestDifference, 0);
+
+    // A window's picture whose opaque pixels take 4 bytes, as JUCE's software renderer on Windows lends one, is
+    // drawn as JUCE draws the kept picture.
+    auto wide = WideOpaquePixels::make (kept.getWidth(), kept.getHeight());
+    rig.waveform->markDirty();
+    {
+        WindowGraphicsContext context (wide);
+        juce::Graphics g (context);
+        rig.waveform->paintEntireComponent (g, true);
+    }
+    EXPECT_TRUE (matchesReference (
+        wide,
+        referencePicturesIn ("Displays/Waveform/Pictures").getChildFile (juce::String (pictureCase.name) + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryKind, WaveformPicture, testing::ValuesIn (pictureCases),
