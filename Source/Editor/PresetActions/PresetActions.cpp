@@ -131,6 +131,25 @@ void PresetActions::savePreset()
         return;
     }
 
+    // The preset in force may have lost its file (deleted elsewhere, or brought back by undo) while another
+    // preset's file is still there under a name that differs only in case or in what a file name cannot hold.
+    // Only the user may replace that one.
+    if (const auto target = findSaveTarget (name); target.file != juce::File() && target.holder != name)
+    {
+        askToOverwrite (target.holder,
+                        [self = juce::WeakReference<PresetActions> (this), name]
+                        {
+                            if (self != nullptr)
+                                self->saveInForce (name);
+                        });
+        return;
+    }
+
+    saveInForce (name);
+}
+
+void PresetActions::saveInForce (const juce::String& name)
+{
     const FailureNotice failure { Look::styled, "Save Failed", "An error occurred while saving the preset: ",
                                   "An unknown error occurred while saving the preset." };
     auto saved = false;
@@ -151,6 +170,18 @@ void PresetActions::savePreset()
         onPresetListChanged();
 
     dialogs.showNotice (Look::styled, "Preset Saved", "Preset '" + name + "' has been saved successfully.");
+}
+
+void PresetActions::askToOverwrite (const juce::String& holder, std::function<void()> overwrite)
+{
+    dialogs.askToConfirm (Look::question, "Preset Exists",
+                          "A preset with the name '" + holder + "' already exists.\n\nDo you want to overwrite it?",
+                          "Overwrite", "Cancel",
+                          [overwrite = std::move (overwrite)] (bool confirmed)
+                          {
+                              if (confirmed)
+                                  overwrite();
+                          });
 }
 
 void PresetActions::showSaveAsDialog()
@@ -190,15 +221,12 @@ void PresetActions::confirmOverwriteAndSave (const juce::String& name)
         return;
     }
 
-    dialogs.askToConfirm (Look::question, "Preset Exists",
-                          "A preset with the name '" + target.holder
-                              + "' already exists.\n\nDo you want to overwrite it?",
-                          "Overwrite", "Cancel",
-                          [self = juce::WeakReference<PresetActions> (this), name] (bool overwrite)
-                          {
-                              if (self != nullptr && overwrite)
-                                  self->savePresetWithName (name);
-                          });
+    askToOverwrite (target.holder,
+                    [self = juce::WeakReference<PresetActions> (this), name]
+                    {
+                        if (self != nullptr)
+                            self->savePresetWithName (name);
+                    });
 }
 
 void PresetActions::savePresetWithName (const juce::String& name)
