@@ -89,11 +89,17 @@ PresetActions::SaveTarget PresetActions::findSaveTarget (const juce::String& nam
         if (const auto holder = readPresetName (file); holder.equalsIgnoreCase (name))
             return { file, holder };
 
-    // Names that differ only in what a file name cannot hold share one file.
-    if (const auto plain = entryIn (root, sanitizeFileName (name) + presetFileExtension); plain.existsAsFile())
+    // Names that differ only in what a file name cannot hold share one file; long names that differ only after the
+    // length that a file name is cut to do not.
+    if (const auto plain = entryIn (root, presetFileName (name)); plain.existsAsFile())
     {
         const auto holder = readPresetName (plain);
-        return { plain, holder.isNotEmpty() ? holder : plain.getFileName() };
+
+        if (holder.isEmpty())
+            return { plain, plain.getFileName() };
+
+        if (sanitizeFileName (holder) == sanitizeFileName (name))
+            return { plain, holder };
     }
 
     return { {}, findIgnoringCase (library.getUserPresetNames(), name) };

@@ -95,8 +95,9 @@ struct SaveInTheEditor : PresetBarInTheEditor
 
     void answer (juce::AlertWindow& box, const juce::String& caption)
     {
+        const juce::Component::SafePointer<juce::AlertWindow> answered (&box);
         click (buttonNamed (box, caption));
-        ASSERT_TRUE (pumpUntil ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
+        ASSERT_TRUE (pumpUntil ([&] { return answered == nullptr || ! answered->isCurrentlyModal(); }));
     }
 
     juce::ValueTree withThreshold (float threshold) const
@@ -257,6 +258,66 @@ TEST_F (SaveInTheEditor, WithNoOtherPresetInTheWaySaveWritesAFileOfItsOwn)
         closeStyledDialog();
         EXPECT_EQ (joined (filesHold()), "Kick -25,Snare -40");
         library.deletePreset ("Kick");
+    }
+}
+
+TEST_F (SaveInTheEditor, ANameTooLongForAFileNameIsSavedWhole)
+{
+    const auto longest = juce::String::repeatedString ("L", 255);
+    const auto hangul = juce::String::repeatedString (juce::String::fromUTF8 (u8"\uac00"), 255); // 765 bytes
+    const juce::StringArray names { longest, hangul, longest + "/A", longest + "/B" };
+
+    for (int i = 0; i < names.size(); ++i)
+    {
+        const auto& name = names[i];
+        SCOPED_TRACE (name.substring (0, 3) + "... of " + juce::String (name.length()) + ", "
+                      + name.getLastCharacters (2));
+        const auto value = -10.0f - (float) i;
+        setParameterValueWithGesture (processor.parameters, ParamID::threshold, value);
+
+        pick (PresetMenu::Action::saveAs);
+        auto* box = openBox();
+        ASSERT_NE (box, nullptr);
+        ASSERT_NE (box->getTextEditor ("presetName"), nullptr);
+        box->getTextEditor ("presetName")->setText (name);
+        answer (*box, "OK");
+
+        box = openBox();
+        ASSERT_NE (box, nullptr);
+        EXPECT_EQ (box->getName(), "Preset Saved");
+        answer (*box, "OK");
+
+        const auto file = library.findPresetFile (name);
+        ASSERT_TRUE (file.existsAsFile());
+        EXPECT_LE (file.getFileName().getNumBytesAsUTF8(), 255u);
+        EXPECT_EQ (readPresetName (file), name);
+        EXPECT_EQ (editor->presetBar.presetComboBox.getText(), "Current: " + name);
+    }
+
+    EXPECT_EQ (presetFiles().size(), names.size()) << "the two that share their first 255 characters too";
+
+    // Each loads its own values, and a plain save rewrites its own file.
+    for (int i = 0; i < names.size(); ++i)
+    {
+        SCOPED_TRACE (i);
+        setParameterValueWithGesture (processor.parameters, ParamID::threshold, 0);
+        load (names[i]);
+        EXPECT_EQ (threshold(), -10.0f - (float) i);
+
+        setParameterValueWithGesture (processor.parameters, ParamID::threshold, -30.0f - (float) i);
+        pick (PresetMenu::Action::save);
+        ASSERT_NE (styledDialog(), nullptr);
+        EXPECT_EQ (styledDialog()->getTitle(), "Preset Saved");
+        closeStyledDialog();
+    }
+
+    EXPECT_EQ (presetFiles().size(), names.size());
+
+    for (int i = 0; i < names.size(); ++i)
+    {
+        juce::ValueTree values;
+        ASSERT_TRUE (readPresetValues (library.findPresetFile (names[i]), values));
+        EXPECT_EQ (getFloatFromVar (values[ParamID::threshold], 0), -30.0f - (float) i) << i;
     }
 }
 
