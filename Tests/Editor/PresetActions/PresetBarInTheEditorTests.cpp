@@ -279,5 +279,27 @@ TEST_F (PresetBarInTheEditor, ALoadInFocusModePutsThePointsOnTheGateInForce)
     EXPECT_TRUE (log.contains ("Updated fader control points from parameters: threshold=-15"));
 }
 
+TEST_F (PresetBarInTheEditor, TheCopyBoxesNameTheKeyOfThisPlatform)
+{
+#if JUCE_MAC
+    const juce::String key ("Cmd");
+#else
+    const juce::String key ("Ctrl");
+#endif
+
+    // Paste before any copy, then copy, through the actions that the keys run.
+    for (const auto& [action, text] :
+         { std::pair { editor->keyCommands.pasteParameters,
+                       "No parameters have been copied. Use " + key + "+C to copy" },
+           std::pair { editor->keyCommands.copyParameters, "Use " + key + "+V to paste." } })
+    {
+        action();
+        auto* box = openBox();
+        ASSERT_NE (box, nullptr) << text;
+        EXPECT_THAT (box->getDescription().toStdString(), testing::HasSubstr (text.toStdString()));
+        answer (*box, "OK");
+    }
+}
+
 } // namespace
 } // namespace fendracor
