@@ -142,9 +142,9 @@ void GlobalSettings::loadSettings()
     globalPresetMode = readStoredFlag (file, "GlobalPresetMode", globalPresetMode);
     globalPresetPath = file.getValue ("GlobalPresetPath");
 
-    globalSiteAddress = webAddressOrNothing (file.getValue ("GlobalSiteAddress", FENDRACOR_SITE_ADDRESS));
+    globalSiteAddress = webAddressOrNothing (file.getValue (siteAddressKey, FENDRACOR_SITE_ADDRESS));
     globalVideoChannelAddress =
-        webAddressOrNothing (file.getValue ("GlobalVideoChannelAddress", FENDRACOR_VIDEO_CHANNEL_ADDRESS));
+        webAddressOrNothing (file.getValue (videoChannelAddressKey, FENDRACOR_VIDEO_CHANNEL_ADDRESS));
 }
 
 void GlobalSettings::loadLanguageIndex()

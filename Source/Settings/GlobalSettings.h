@@ -60,6 +60,9 @@ public:
     /** An http or https address, or empty. */
     juce::String globalSiteAddress, globalVideoChannelAddress;
 
+    /** The keys of the two addresses in the settings file, where a user sets them. */
+    static constexpr auto siteAddressKey = "GlobalSiteAddress", videoChannelAddressKey = "GlobalVideoChannelAddress";
+
     /** Never null. Other code may keep keys of its own here. */
     const std::unique_ptr<SettingsFile> propertiesFile;
 

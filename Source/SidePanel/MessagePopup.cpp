@@ -65,7 +65,11 @@ public:
             styleLabel (detailLabel, detail, juce::FontOptions (12.0f), 0xff98fb98);
             detailLabel.setBounds (20, 70, 400, 80);
             addAndMakeVisible (detailLabel);
+        }
 
+        // A link to a forum that has no address would do nothing, so it is offered only with one.
+        if (hasDetail && SitePages::page (SitePages::noticeForumPath).isNotEmpty())
+        {
             // The forum link and OK side by side, centred.
             PanelStyle::setPushButtonColour (forumButton, juce::Colour (0xff00008b));
             forumButton.setBounds (115, 170, 120, 30);
@@ -79,7 +83,7 @@ public:
         }
         else
         {
-            okButton.setBounds (170, 80, 80, 30);
+            okButton.setBounds (170, hasDetail ? 170 : 80, 80, 30);
         }
 
         setSize (popupWidth, hasDetail ? heightWithDetail : heightWithoutDetail);

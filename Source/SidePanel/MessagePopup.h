@@ -5,7 +5,8 @@
 namespace fendracor
 {
 
-/** The side panel's modal notice: a message, an optional detail with a link to the maker's notice forum, and OK.
+/** The side panel's modal notice: a message, an optional detail with a link to the maker's notice forum (while the
+    site has an address), and OK.
     Closing it, also from one of its own buttons, hides it at once and deletes it once that click is over.
     Message thread.
 */
@@ -15,7 +16,9 @@ public:
     MessagePopup();
     ~MessagePopup() override;
 
-    /** Replaces a popup that is showing. An empty detail leaves out the detail and the forum link. */
+    /** Replaces a popup that is showing. An empty detail leaves out the detail and the forum link, and so does a
+        site without an address the link.
+    */
     void show (const juce::String& title, const juce::String& message, const juce::String& detail);
 
     /** Does nothing, and returns false, if no popup is showing. */

@@ -122,8 +122,16 @@ void UtilitySection::setUpThemeAndLinks()
     videoChannelButton.setName ("videoChannelButton");
     forumButton.setName ("forumButton");
     manualButton.onClick = [this] { openManualPage(); };
-    videoChannelButton.onClick = [] { openWebAddress (GlobalSettings::getInstance().globalVideoChannelAddress); };
-    forumButton.onClick = [] { SitePages::open (SitePages::forumPath); };
+    videoChannelButton.onClick = [this]
+    {
+        openOrExplain (GlobalSettings::getInstance().globalVideoChannelAddress, "YouTube",
+                       "Could not open video channel", "video channel", GlobalSettings::videoChannelAddressKey);
+    };
+    forumButton.onClick = [this]
+    {
+        openOrExplain (SitePages::page (SitePages::forumPath), "Forum", "Could not open forum page", "site",
+                       GlobalSettings::siteAddressKey);
+    };
 }
 
 void UtilitySection::setUpWaveformChoices()
@@ -270,13 +278,24 @@ void UtilitySection::showAdvancedOnly (bool on)
 
 void UtilitySection::openManualPage()
 {
-    const auto address = SitePages::page (SitePages::manualPath);
+    openOrExplain (SitePages::page (SitePages::manualPath), "Manual", "Could not open manual page", "site",
+                   GlobalSettings::siteAddressKey);
+}
 
+void UtilitySection::openOrExplain (const juce::String& address, const juce::String& title, const juce::String& message,
+                                    const juce::String& addressName, const char* key)
+{
     if (isWebAddress (address))
+    {
         openWebAddress (address);
-    else
-        juce::NullCheckedInvocation::invoke (onMessage, "Manual", "Could not open manual page",
-                                             "Please visit:\n" + address);
+        return;
+    }
+
+    // The addresses have no control in the window: the user has to be told where they are kept.
+    const auto& settingsFile = GlobalSettings::getInstance().propertiesFile->getFile();
+    juce::NullCheckedInvocation::invoke (onMessage, title, message,
+                                         "No " + addressName + " address is set.\nSet " + juce::String (key)
+                                             + " in the settings file:\n" + settingsFile.getFullPathName());
 }
 
 void UtilitySection::applyCaptions (const LocalizedCaptions& captions)

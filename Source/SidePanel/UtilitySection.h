@@ -38,7 +38,7 @@ public:
     void applyCaptions (const LocalizedCaptions& captions);
     void registerHints();
 
-    /** Called by MANUAL when the manual has no address. */
+    /** Called by MANUAL, YOUTUBE and FORUM when their page has no address. */
     std::function<void (const juce::String& title, const juce::String& message, const juce::String& detail)> onMessage;
 
     void resized() override;
@@ -47,6 +47,10 @@ private:
     void setUpThemeAndLinks();
     void setUpWaveformChoices();
     void openManualPage();
+
+    /** Opens the page, or says which key of the settings file its address is missing from. */
+    void openOrExplain (const juce::String& address, const juce::String& title, const juce::String& message,
+                        const juce::String& addressName, const char* key);
     void onBufferSizeChanged();
     void onFaderOpacityChanged();
     void showDensity (float value);

@@ -238,10 +238,15 @@ TEST (EditorLife, AClosedEditorLeavesNoHintOfItsOwn)
     auto* closingButton = &closing->modeButtons.bypassButton;
     ASSERT_TRUE (hints.getHint (closingButton).isNotEmpty());
 
+    // The waveform is shared, and may outlive its editor: the hint system would drop the hint of a control that
+    // has gone by itself, but only the editor can take back this one.
+    const auto sharedWaveform = closing->waveform;
+    ASSERT_TRUE (hints.getHint (sharedWaveform.get()).isNotEmpty());
+
     closing.close();
 
     EXPECT_TRUE (hints.getHint (&staying->knobRow.getKnob (KnobRow::threshold)).isNotEmpty());
-    EXPECT_TRUE (hints.getHint (closingButton).isEmpty());
+    EXPECT_TRUE (hints.getHint (sharedWaveform.get()).isEmpty());
 }
 
 } // namespace

@@ -187,7 +187,8 @@ TEST_F (UserPresetFiles, AFailedWriteIsReportedAndLeavesTheOldFile)
 {
     writeFile (at ("Taken"), "a file where the category's folder would be");
     EXPECT_FALSE (saveHold ("Mine", 1, "Taken"));
-    EXPECT_FALSE (saveHold (juce::String::repeatedString ("long", 100), 1));
+    ASSERT_TRUE (userFolder.getChildFile ("Folder.qzp").createDirectory()); // Where the file would go
+    EXPECT_FALSE (saveHold ("Folder", 1));
     ASSERT_TRUE (saveHold ("Mine", 1));
 
     {

@@ -181,6 +181,28 @@ TEST_F (SlotsAndPresets, OnOffKeysReadTheirWholeNumber)
                                   &processor.sidechainSoloMode })
             EXPECT_EQ (flag->load(), on);
     }
+
+    // The three key sources are read one after the other, each only when the ones before it are off: each key on
+    // its own, from a source that it does not name.
+    const struct
+    {
+        const char* key;
+        int source, startingFrom;
+    } keys[] { { "selfKeySolo", SidechainSource::self, SidechainSource::bus },
+               { "extKeySolo", SidechainSource::ext, SidechainSource::self },
+               { "busKeySolo", SidechainSource::bus, SidechainSource::self } };
+
+    for (const auto& [key, source, startingFrom] : keys)
+    {
+        for (const auto& [text, on] : cases)
+        {
+            SCOPED_TRACE (juce::String (key) + "='" + text + "'");
+            processor.selectSidechainSource (startingFrom);
+            withStored (std::string (key) + "='" + text + "'").loadPreset ("Stored");
+
+            EXPECT_EQ (processor.sidechainSourceIndex, on ? source : startingFrom);
+        }
+    }
 }
 
 TEST_F (SlotsAndPresets, TheKeySourceChangesOnlyIfThePresetNamesOne)

@@ -1,5 +1,6 @@
 #include "Harness/Gestures.h"
 #include "Harness/Harness.h"
+#include "Settings/GlobalSettings.h"
 #include "SidePanel/MessagePopup.h"
 
 namespace fendracor
@@ -26,15 +27,27 @@ juce::String describe (const MessagePopup& popup)
     return parts.joinIntoString (", ");
 }
 
-TEST (MessagePopup, ShowsADetailAndTheForumLinkOnlyWithADetail)
+TEST (MessagePopup, ShowsADetailWithADetailAndTheForumLinkOnlyWhereTheForumHasAnAddress)
 {
+    auto& site = GlobalSettings::getInstance().globalSiteAddress;
     MessagePopup popup;
-    popup.show ("Notice", "Hello", {});
-    EXPECT_EQ (describe (popup), "130, message 20 20 400 40, X 400 10 30 30, OK 170 80 80 30");
 
+    for (const auto* address : { "", "https://example.org" })
+    {
+        SCOPED_TRACE (address);
+        site = address;
+        popup.show ("Notice", "Hello", {});
+        EXPECT_EQ (describe (popup), "130, message 20 20 400 40, X 400 10 30 30, OK 170 80 80 30");
+    }
+
+    site = "https://example.org";
     popup.show ("Manual", "Could not open manual page", "Please visit:\n");
     EXPECT_EQ (describe (popup), "220, message 20 20 400 40, X 400 10 30 30, OK 245 170 80 30, "
                                  "detail 20 70 400 80, Visit Forum 115 170 120 30");
+
+    site = {};
+    popup.show ("Manual", "Could not open manual page", "No site address is set.");
+    EXPECT_EQ (describe (popup), "220, message 20 20 400 40, X 400 10 30 30, OK 170 170 80 30, detail 20 70 400 80");
 }
 
 TEST (MessagePopup, OneAtATimeAndClosedByItsOwnButtons)
@@ -52,6 +65,8 @@ TEST (MessagePopup, OneAtATimeAndClosedByItsOwnButtons)
     EXPECT_EQ (closed, 1) << "the first went before the second came";
     pumpMessages (50);
     EXPECT_EQ (juce::TopLevelWindow::getNumTopLevelWindows(), 1);
+
+    GlobalSettings::getInstance().globalSiteAddress = "https://example.org";
 
     for (const auto* caption : { "OK", "X", "Visit Forum" })
     {

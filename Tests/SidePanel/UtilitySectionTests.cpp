@@ -145,29 +145,54 @@ TEST_F (Utility, TheThemeGoesToTheSettingsAndTheProcessor)
     EXPECT_EQ (rig.slider ("themeSlider").getValue(), 3.0);
 }
 
-TEST_F (Utility, TheLinksOpenTheirPagesOrExplainWhyNot)
+TEST_F (Utility, TheLinksOpenTheirPagesOrSayWhereTheirAddressIsSet)
 {
     auto& settings = GlobalSettings::getInstance();
     const BrowserRecorder browser;
+    const auto settingsFile = settings.propertiesFile->getFile().getFullPathName();
+
+    const struct
+    {
+        const char* button;
+        juce::String message, detail;
+    } links[] {
+        { "manualButton", "Could not open manual page",
+          "No site address is set.\nSet GlobalSiteAddress in the settings file:\n" + settingsFile },
+        { "videoChannelButton", "Could not open video channel",
+          "No video channel address is set.\nSet GlobalVideoChannelAddress in the settings file:\n" + settingsFile },
+        { "forumButton", "Could not open forum page",
+          "No site address is set.\nSet GlobalSiteAddress in the settings file:\n" + settingsFile },
+    };
 
     settings.globalSiteAddress = {};
     settings.globalVideoChannelAddress = {};
 
-    for (const auto* link : { "videoChannelButton", "forumButton" })
-        click (rig.button (link));
+    for (const auto& [button, message, detail] : links)
+    {
+        SCOPED_TRACE (button);
+        click (rig.button (button));
+        ASSERT_TRUE (rig.panel->isMessagePopupShowing());
+
+        auto* popup = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (popup, nullptr);
+        EXPECT_EQ (childNamed<juce::Label> (*popup, "message").getText(), message);
+        EXPECT_EQ (childNamed<juce::Label> (*popup, "detail").getText(), detail);
+
+        // Every button that is offered does something: closes the popup.
+        const auto buttons = descendantsOf<juce::Button> (*popup);
+        EXPECT_TRUE (std::ranges::none_of (buttons, [] (auto* shown)
+                                           { return shown->isVisible() && shown->getButtonText() == "Visit Forum"; }));
+        click (buttonNamed (*popup, "OK"));
+        EXPECT_FALSE (rig.panel->isMessagePopupShowing());
+    }
 
     EXPECT_TRUE (browser.opened.isEmpty());
-    EXPECT_FALSE (rig.panel->isMessagePopupShowing());
-
-    click (rig.button ("manualButton"));
-    EXPECT_TRUE (rig.panel->isMessagePopupShowing());
-    rig.panel->closeMessagePopup();
 
     settings.globalSiteAddress = "https://example.org/";
     settings.globalVideoChannelAddress = "https://video.example.org/list";
 
-    for (const auto* link : { "manualButton", "videoChannelButton", "forumButton" })
-        click (rig.button (link));
+    for (const auto& link : links)
+        click (rig.button (link.button));
 
     EXPECT_EQ (browser.opened,
                (juce::StringArray { "https://example.org/fendracor-manual/", "https://video.example.org/list",

@@ -72,12 +72,17 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
                                   + juce::String (parts.knobRow.getKnob (KnobRow::knee).getValue()));
 
         // The fader trace and, in focus mode, its points follow the gate in force: a preview may have left its own.
-        const auto gate = GateShape::from (parts.processor.parameters);
-        parts.waveform.applyPreviewFaderTrace (simulateFaderTrace (gate));
-        parts.waveform.setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs, gate.holdMs,
-                                                       gate.releaseMs, gate.curve);
-        parts.waveform.markDirty();
-        juce::Logger::writeToLog ("Fader graph updated from parameters: " + describeFaderTrace (gate));
+        // A trace that fails leaves the rest of a load, an undo or a paste standing.
+        guarded ({ {}, "Failed to update fader graph from parameters" },
+                 [&]
+                 {
+                     const auto gate = GateShape::from (parts.processor.parameters);
+                     parts.waveform.applyPreviewFaderTrace (simulateFaderTrace (gate));
+                     parts.waveform.setControlPointsFromParameters (gate.thresholdDb, gate.rangeDb, gate.attackMs,
+                                                                    gate.holdMs, gate.releaseMs, gate.curve);
+                     parts.waveform.markDirty();
+                     juce::Logger::writeToLog ("Fader graph updated from parameters: " + describeFaderTrace (gate));
+                 });
     };
     hooks.refreshControls = refreshControls;
 

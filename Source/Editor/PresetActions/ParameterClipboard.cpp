@@ -8,6 +8,18 @@ namespace fendracor
 
 using Look = PresetDialogs::Look;
 
+namespace
+{
+
+// What the boxes call the key held for copy and paste.
+#if JUCE_MAC
+constexpr auto commandKey = "Cmd";
+#else
+constexpr auto commandKey = "Ctrl";
+#endif
+
+} // namespace
+
 ParameterClipboard::ParameterClipboard (PluginProcessor& processorToCopy, UndoHistory& history,
                                         PresetDialogs& dialogsToUse)
     : processor (processorToCopy), undo (history), dialogs (dialogsToUse)
@@ -25,7 +37,8 @@ void ParameterClipboard::copyParameters()
                            copiedState = processor.parameters.copyState();
                            juce::Logger::writeToLog ("Parameters copied to clipboard");
                            dialogs.showNotice (Look::information, "Parameters Copied",
-                                               "Current parameters have been copied.\nUse Cmd+V to paste.");
+                                               "Current parameters have been copied.\nUse " + juce::String (commandKey)
+                                                   + "+V to paste.");
                        });
 }
 
@@ -35,7 +48,8 @@ void ParameterClipboard::pasteParameters()
     {
         juce::Logger::writeToLog ("No parameters to paste");
         dialogs.showNotice (Look::information, "No Parameters",
-                            "No parameters have been copied. Use Cmd+C to copy current parameters.");
+                            "No parameters have been copied. Use " + juce::String (commandKey)
+                                + "+C to copy current parameters.");
         return;
     }
 

@@ -89,11 +89,17 @@ PresetActions::SaveTarget PresetActions::findSaveTarget (const juce::String& nam
         if (const auto holder = readPresetName (file); holder.equalsIgnoreCase (name))
             return { file, holder };
 
-    // Names that differ only in what a file name cannot hold share one file.
-    if (const auto plain = entryIn (root, sanitizeFileName (name) + presetFileExtension); plain.existsAsFile())
+    // Names that differ only in what a file name cannot hold share one file; long names that differ only after the
+    // length that a file name is cut to do not.
+    if (const auto plain = entryIn (root, presetFileName (name)); plain.existsAsFile())
     {
         const auto holder = readPresetName (plain);
-        return { plain, holder.isNotEmpty() ? holder : plain.getFileName() };
+
+        if (holder.isEmpty())
+            return { plain, plain.getFileName() };
+
+        if (sanitizeFileName (holder) == sanitizeFileName (name))
+            return { plain, holder };
     }
 
     return { {}, findIgnoringCase (library.getUserPresetNames(), name) };
@@ -131,6 +137,25 @@ void PresetActions::savePreset()
         return;
     }
 
+    // The preset in force may have lost its file (deleted elsewhere, or brought back by undo) while another
+    // preset's file is still there under a name that differs only in case or in what a file name cannot hold.
+    // Only the user may replace that one.
+    if (const auto target = findSaveTarget (name); target.file != juce::File() && target.holder != name)
+    {
+        askToOverwrite (target.holder,
+                        [self = juce::WeakReference<PresetActions> (this), name]
+                        {
+                            if (self != nullptr)
+                                self->saveInForce (name);
+                        });
+        return;
+    }
+
+    saveInForce (name);
+}
+
+void PresetActions::saveInForce (const juce::String& name)
+{
     const FailureNotice failure { Look::styled, "Save Failed", "An error occurred while saving the preset: ",
                                   "An unknown error occurred while saving the preset." };
     auto saved = false;
@@ -151,6 +176,18 @@ void PresetActions::savePreset()
         onPresetListChanged();
 
     dialogs.showNotice (Look::styled, "Preset Saved", "Preset '" + name + "' has been saved successfully.");
+}
+
+void PresetActions::askToOverwrite (const juce::String& holder, std::function<void()> overwrite)
+{
+    dialogs.askToConfirm (Look::question, "Preset Exists",
+                          "A preset with the name '" + holder + "' already exists.\n\nDo you want to overwrite it?",
+                          "Overwrite", "Cancel",
+                          [overwrite = std::move (overwrite)] (bool confirmed)
+                          {
+                              if (confirmed)
+                                  overwrite();
+                          });
 }
 
 void PresetActions::showSaveAsDialog()
@@ -190,15 +227,12 @@ void PresetActions::confirmOverwriteAndSave (const juce::String& name)
         return;
     }
 
-    dialogs.askToConfirm (Look::question, "Preset Exists",
-                          "A preset with the name '" + target.holder
-                              + "' already exists.\n\nDo you want to overwrite it?",
-                          "Overwrite", "Cancel",
-                          [self = juce::WeakReference<PresetActions> (this), name] (bool overwrite)
-                          {
-                              if (self != nullptr && overwrite)
-                                  self->savePresetWithName (name);
-                          });
+    askToOverwrite (target.holder,
+                    [self = juce::WeakReference<PresetActions> (this), name]
+                    {
+                        if (self != nullptr)
+                            self->savePresetWithName (name);
+                    });
 }
 
 void PresetActions::savePresetWithName (const juce::String& name)

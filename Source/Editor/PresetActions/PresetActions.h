@@ -16,7 +16,9 @@ public:
                    PresetDialogs& dialogs);
     ~PresetActions();
 
-    /** Over the preset in force, in the file that it lives in. */
+    /** Over the preset in force, in the file that holds exactly its name, or in a new one. Asks before it replaces
+        a file that holds another preset, as Save as does.
+    */
     void savePreset();
 
     /** Asks for a name, and before replacing any preset. */
@@ -57,7 +59,11 @@ private:
 
     SaveTarget findSaveTarget (const juce::String& name) const;
     bool write (const SaveTarget& target, const juce::String& name, ReversePlace place, const juce::String& logPrefix);
+    void saveInForce (const juce::String& name);
     void confirmOverwriteAndSave (const juce::String& name);
+
+    /** "Preset Exists": calls the function only if the user chooses to overwrite. */
+    void askToOverwrite (const juce::String& holder, std::function<void()> overwrite);
     void step (int direction);
     juce::ValueTree makeSnapshot (ReversePlace place) const;
     juce::String presetInForce() const;

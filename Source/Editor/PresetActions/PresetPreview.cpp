@@ -84,9 +84,14 @@ bool PresetPreview::enterPreviewMode (const juce::String& name)
 
     if (hooks.showFaderTrace)
     {
-        hooks.showFaderTrace (simulateFaderTrace (shape));
-        juce::Logger::writeToLog ("Fader graph updated from preview parameters with enhanced simulation: "
-                                  + describeFaderTrace (shape));
+        // The preview goes on without its trace.
+        guarded ({ {}, "Fader graph update from preview parameters failed" },
+                 [&]
+                 {
+                     hooks.showFaderTrace (simulateFaderTrace (shape));
+                     juce::Logger::writeToLog ("Fader graph updated from preview parameters with enhanced simulation: "
+                                               + describeFaderTrace (shape));
+                 });
     }
 
     juce::Logger::writeToLog ("Applied preview parameters to knobs");
@@ -102,6 +107,7 @@ bool PresetPreview::enterPreviewMode (const juce::String& name)
                                                 ? "Entered preview mode for factory preset: "
                                                 : "Entered preview mode for user preset: ")
                               + name);
+    juce::Logger::writeToLog ("Preview mode: UI values remain live, only yellow tick marks show preview parameters");
 
     const auto startMs = juce::Time::currentTimeMillis();
     previewBlinkCounter = 0;
@@ -109,6 +115,7 @@ bool PresetPreview::enterPreviewMode (const juce::String& name)
     reverseBlinkPhase = false;
     reverseBlinkStartMs = startMs;
     showReverse (values.reverse ? ReverseLook::on : ReverseLook::off);
+    juce::Logger::writeToLog ("Preview mode: Reverse button color reset to default grey");
 
     const auto reverseText = previewState[ParamID::reverse].toString();
     juce::Logger::writeToLog ("Preview: reverse=" + reverseText
@@ -126,6 +133,12 @@ bool PresetPreview::enterPreviewMode (const juce::String& name)
 
     startTimer (tickMs);
     juce::Logger::writeToLog ("Preview mode entered for preset: " + name);
+    juce::Logger::writeToLog ("Preview parameters valid: " + juce::String (previewState.isValid() ? "true" : "false"));
+    juce::Logger::writeToLog ("Preview parameters type: " + previewState.getType().toString());
+
+    if (reverseBlinkActive)
+        juce::Logger::writeToLog ("Preview mode: Reverse button blinking started for preset with reverse mode");
+
     return true;
 }
 

@@ -30,7 +30,9 @@ void applyFlag (juce::AudioProcessorValueTreeState& parameters, const juce::Valu
 
 juce::String findIgnoringCase (const juce::StringArray& names, const juce::String& name)
 {
-    const auto index = names.indexOf (name.trim(), true);
+    // "kick" must not find "Kick" when both exist.
+    const auto trimmed = name.trim();
+    const auto index = names.contains (trimmed) ? names.indexOf (trimmed) : names.indexOf (trimmed, true);
     return index >= 0 ? names[index] : juce::String();
 }
 

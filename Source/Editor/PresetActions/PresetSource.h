@@ -15,7 +15,9 @@ bool varToBool (const juce::var& value);
 /** Sets the on/off parameter of that ID from the tree's flag of the same name, read by varToBool. */
 void applyFlag (juce::AudioProcessorValueTreeState& parameters, const juce::ValueTree& values, const char* id);
 
-/** The first of the names that equals this one trimmed, ignoring case, in the list's spelling; empty if none does. */
+/** The name itself if the list holds it, else the first of the names that equals it ignoring case, in the list's
+    spelling; empty if none does. The name is trimmed first.
+*/
 juce::String findIgnoringCase (const juce::StringArray& names, const juce::String& name);
 
 /** A copy of the parameter state's values as one tree whose properties are the parameter IDs. */

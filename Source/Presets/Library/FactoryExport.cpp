@@ -42,7 +42,7 @@ bool exportFactoryPresets (const juce::File& source, std::string_view document, 
 
         ++numPresets;
 
-        if (writeXmlFile (entryIn (folder, sanitizeFileName (name) + presetFileExtension),
+        if (writeXmlFile (entryIn (folder, presetFileName (name)),
                           *makePresetDocument (name, PresetCategory::factory, std::nullopt, preset)))
             ++numWritten;
     }

@@ -18,6 +18,33 @@ juce::String sanitizeFileName (const juce::String& name)
     return name.replaceCharacters ("/\\:*?\"<>| ", "__________");
 }
 
+juce::String presetFileName (const juce::String& name, const juce::String& suffix)
+{
+    const auto ending = suffix + presetFileExtension;
+    const auto room = longestPresetFileName - (int) ending.getNumBytesAsUTF8();
+    const auto whole = sanitizeFileName (name);
+
+    if ((int) whole.getNumBytesAsUTF8() <= room)
+        return whole + ending;
+
+    // Whole characters only: a cut inside one would leave bytes that are no UTF-8.
+    juce::String stem;
+    int bytes = 0;
+
+    for (auto character = whole.getCharPointer(); ! character.isEmpty();)
+    {
+        const auto next = character.getAndAdvance();
+        bytes += (int) juce::CharPointer_UTF8::getBytesRequiredFor (next);
+
+        if (bytes > room)
+            break;
+
+        stem += juce::String::charToString (next);
+    }
+
+    return stem + ending;
+}
+
 juce::File entryIn (const juce::File& folder, const juce::String& name)
 {
     return juce::File::addTrailingSeparator (folder.getFullPathName()) + name;

@@ -12,6 +12,15 @@ inline constexpr auto presetFileExtension = ".qzp";
 /** Replaces spaces, and the characters that Windows forbids in a file name, by underscores. */
 juce::String sanitizeFileName (const juce::String& name);
 
+/** File systems take names of up to 255 bytes; a file that cannot be read is renamed with ".unreadable" added. */
+inline constexpr int longestPresetFileName = 240;
+
+/** The file name for a preset: its sanitized name, then the suffix and the extension. The name is cut short where
+    the whole would be longer than longestPresetFileName bytes in UTF-8: the preset keeps its whole name inside the
+    file, and only there is it read.
+*/
+juce::String presetFileName (const juce::String& name, const juce::String& suffix = {});
+
 /** The entry of that very name. File::getChildFile would read a leading tilde as a home folder. */
 juce::File entryIn (const juce::File& folder, const juce::String& name);
 

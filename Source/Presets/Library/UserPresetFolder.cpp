@@ -68,8 +68,7 @@ juce::File UserPresetFolder::getPresetFile (const juce::String& name, const juce
     if (! folder.has_value())
         return {};
 
-    const auto stem = sanitizeFileName (name);
-    auto file = entryIn (*folder, stem + presetFileExtension);
+    auto file = entryIn (*folder, presetFileName (name));
 
     // A copy made in a file browser holds the same name, and must not be taken for the original.
     if (readPresetName (file) == name)
@@ -79,7 +78,7 @@ juce::File UserPresetFolder::getPresetFile (const juce::String& name, const juce
         return *renamed;
 
     for (int number = 2; holdsAnotherPreset (file, name); ++number)
-        file = entryIn (*folder, stem + "_" + juce::String (number) + presetFileExtension);
+        file = entryIn (*folder, presetFileName (name, "_" + juce::String (number)));
 
     return file;
 }

@@ -79,6 +79,43 @@ struct PresetBarInTheEditor : testing::Test, PresetHome
 
     void expectInForce (const Values& values) { expectParametersInForce (processor, values); }
 
+    /** The system's box that is waiting for an answer, if one opens. */
+    static juce::AlertWindow* openBox()
+    {
+        juce::AlertWindow* box = nullptr;
+        (void) pumpUntil (
+            [&]
+            {
+                box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+                return box != nullptr;
+            },
+            1000);
+        return box;
+    }
+
+    /** The window's own dialog, once one is open. */
+    ModernMessageDialog* styledDialog() const
+    {
+        (void) pumpUntil ([&] { return editor->dialogs.getOpenDialog() != nullptr; }, 1000);
+        return editor->dialogs.getOpenDialog();
+    }
+
+    void closeStyledDialog()
+    {
+        if (auto* dialog = editor->dialogs.getOpenDialog())
+        {
+            click (buttonNamed (*dialog, "Close"));
+            ASSERT_TRUE (pumpUntil ([&] { return editor->dialogs.getOpenDialog() == nullptr; }));
+        }
+    }
+
+    void answer (juce::AlertWindow& box, const juce::String& caption)
+    {
+        const juce::Component::SafePointer<juce::AlertWindow> answered (&box);
+        click (buttonNamed (box, caption));
+        ASSERT_TRUE (pumpUntil ([&] { return answered == nullptr || ! answered->isCurrentlyModal(); }));
+    }
+
     LogCapture log;
     PresetManager library { folders };
     PluginProcessor processor { library };

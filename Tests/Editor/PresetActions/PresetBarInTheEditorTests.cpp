@@ -250,7 +250,11 @@ TEST_F (PresetBarInTheEditor, LoadsPreviewsAndTheReverseSwitchLogWhatTheyDid)
         { [&] { actions.preview.enterPreviewMode ("Backwards"); },
           { "Applied preview parameters to knobs", "Preview values - Threshold: -44",
             "Set preview values - Threshold: -44", juce::String::fromUTF8 (" → Reverse button blinking for 2 seconds"),
-            "Preview: reverse=", juce::String::fromUTF8 (" → Detect switch set to 4"), "Preview: detect=" } },
+            "Preview: reverse=", juce::String::fromUTF8 (" → Detect switch set to 4"),
+            "Preview: detect=", "Preview mode: UI values remain live, only yellow tick marks show preview parameters",
+            "Preview mode: Reverse button color reset to default grey", "Preview parameters valid: true",
+            "Preview parameters type: " + juce::String (snapshotType),
+            "Preview mode: Reverse button blinking started for preset with reverse mode" } },
         { [&]
           {
               actions.preview.exitPreviewMode();
@@ -269,6 +273,82 @@ TEST_F (PresetBarInTheEditor, LoadsPreviewsAndTheReverseSwitchLogWhatTheyDid)
         for (const auto& line : lines)
             EXPECT_TRUE (log.contains (line)) << line;
     }
+
+    // A preset that does not reverse starts no blink.
+    log.clear();
+    actions.preview.enterPreviewMode ("Drum Gate");
+    EXPECT_TRUE (log.contains ("Preview parameters type: PRESET"));
+    EXPECT_FALSE (log.contains ("Reverse button blinking started"));
+}
+
+/** Keeps the lines of the message thread while it lives, and throws at the first line that holds the text: a part
+    of the window that fails halfway. */
+class FailingLogger : public juce::Logger
+{
+public:
+    explicit FailingLogger (juce::String textToFailAt) : failAt (std::move (textToFailAt))
+    {
+        juce::Logger::setCurrentLogger (this);
+    }
+
+    ~FailingLogger() override { juce::Logger::setCurrentLogger (previous); }
+
+    FailingLogger (const FailingLogger&) = delete;
+    FailingLogger& operator= (const FailingLogger&) = delete;
+
+    bool contains (const juce::String& text) const
+    {
+        return std::ranges::any_of (lines, [&] (const juce::String& line) { return line.contains (text); });
+    }
+
+private:
+    void logMessage (const juce::String& message) override
+    {
+        if (! juce::MessageManager::existsAndIsCurrentThread())
+            return;
+
+        lines.add (message);
+
+        if (failAt.isNotEmpty() && message.contains (failAt))
+        {
+            failAt = {};
+            throw std::runtime_error ("the waveform failed");
+        }
+    }
+
+    juce::Logger* const previous = juce::Logger::getCurrentLogger();
+    juce::String failAt;
+    juce::StringArray lines;
+};
+
+TEST_F (PresetBarInTheEditor, AFailedFaderTraceIsLoggedAndTheLoadOrPreviewGoesOn)
+{
+    auto& actions = *editor->presetActions;
+    ASSERT_TRUE (library.savePresetToFile ("Mine", captureSnapshot (processor.parameters), {}));
+    editor->toggleFocusMode(); // Where the waveform logs its part of the trace, and a logger of ours can fail it
+    constexpr auto waveformsLine = "Preview fader trace applied to freeze mode";
+
+    {
+        const FailingLogger failing (waveformsLine);
+        actions.loader.loadFactoryPreset ("Drum Gate");
+        EXPECT_TRUE (failing.contains (waveformsLine));
+        EXPECT_TRUE (failing.contains ("Failed to update fader graph from parameters"));
+        EXPECT_TRUE (failing.contains ("Factory preset loaded: Drum Gate"));
+    }
+
+    EXPECT_EQ (editor->presetBar.presetComboBox.getText(), "Current: Drum Gate");
+    pumpMessages (50);
+    EXPECT_EQ (editor->dialogs.getOpenDialog(), nullptr) << "the load succeeded, and says nothing";
+
+    {
+        const FailingLogger failing (waveformsLine);
+        EXPECT_TRUE (actions.preview.enterPreviewMode ("Mine"));
+        EXPECT_TRUE (failing.contains (waveformsLine));
+        EXPECT_TRUE (failing.contains ("Fader graph update from preview parameters failed"));
+        EXPECT_TRUE (failing.contains ("Preview mode entered for preset: Mine"));
+    }
+
+    EXPECT_TRUE (actions.preview.isPreviewMode());
 }
 
 TEST_F (PresetBarInTheEditor, ALoadInFocusModePutsThePointsOnTheGateInForce)
@@ -277,6 +357,28 @@ TEST_F (PresetBarInTheEditor, ALoadInFocusModePutsThePointsOnTheGateInForce)
     log.clear();
     editor->presetActions->loader.loadFactoryPreset ("Drum Gate");
     EXPECT_TRUE (log.contains ("Updated fader control points from parameters: threshold=-15"));
+}
+
+TEST_F (PresetBarInTheEditor, TheCopyBoxesNameTheKeyOfThisPlatform)
+{
+#if JUCE_MAC
+    const juce::String key ("Cmd");
+#else
+    const juce::String key ("Ctrl");
+#endif
+
+    // Paste before any copy, then copy, through the actions that the keys run.
+    for (const auto& [action, text] :
+         { std::pair { editor->keyCommands.pasteParameters,
+                       "No parameters have been copied. Use " + key + "+C to copy" },
+           std::pair { editor->keyCommands.copyParameters, "Use " + key + "+V to paste." } })
+    {
+        action();
+        auto* box = openBox();
+        ASSERT_NE (box, nullptr) << text;
+        EXPECT_THAT (box->getDescription().toStdString(), testing::HasSubstr (text.toStdString()));
+        answer (*box, "OK");
+    }
 }
 
 } // namespace
