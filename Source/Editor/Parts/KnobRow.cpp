@@ -95,6 +95,10 @@ KnobRow::KnobRow (PluginProcessor& processorToControl)
 KnobRow::~KnobRow()
 {
     detachParameters();
+    detectionCaptionLabel.setLookAndFeel (nullptr);
+
+    for (auto& [knob, caption, ring] : knobs)
+        caption.setLookAndFeel (nullptr);
 }
 
 void KnobRow::detachParameters()
@@ -134,6 +138,7 @@ void KnobRow::setUpKnob (Id id, juce::Component& editor)
     };
 
     editor.addAndMakeVisible (caption);
+    caption.setLookAndFeel (&captionLook);
     caption.setJustificationType (juce::Justification::centredTop);
     caption.setFont (juce::FontOptions (13.0f));
 }
@@ -159,6 +164,7 @@ void KnobRow::setUp (juce::Component& editor, juce::LookAndFeel& buttonLook)
     detectionSwitch.onDragEnd = [this] { juce::NullCheckedInvocation::invoke (onGestureEnd); };
 
     editor.addAndMakeVisible (detectionCaptionLabel);
+    detectionCaptionLabel.setLookAndFeel (&captionLook);
     detectionCaptionLabel.setFont (juce::FontOptions (13.0f));
     detectionCaptionLabel.setColour (juce::Label::textColourId, juce::Colour (0xffd3d3d3));
     detectionCaptionLabel.setJustificationType (juce::Justification::centredTop);
