@@ -1,5 +1,6 @@
 #include "Displays/ModernMessageDialog.h"
 
+#include "Displays/TextFit.h"
 #include "Support/WebLinks.h"
 
 namespace fendracor
@@ -8,7 +9,8 @@ namespace
 {
 
 constexpr int dialogWidth = 480, titleHeight = 60, lineHeight = 20, margin = 20, textLeft = 50;
-constexpr int minLines = 3, maxLines = 11, heightWithoutLines = 180;
+constexpr int minLines = 3, maxLines = 11, heightWithoutLines = 180, linkGap = 10, linkHeight = 40;
+constexpr float messageFontHeight = 14.0f, linkFontHeight = 12.0f;
 constexpr int buttonHeight = 30, closeWidth = 80, linkWidth = 100, answerWidth = 90;
 constexpr float cornerSize = 12.0f;
 
@@ -102,13 +104,33 @@ juce::String findWebAddress (const juce::String& text)
     return {};
 }
 
+/** The width that the message and the link have beside the icon. */
+float textWidth()
+{
+    return (float) (dialogWidth - textLeft - margin);
+}
+
+/** Each line of the message as drawn: a line that is too long for the box goes on in the next. */
+juce::StringArray wrapMessage (const juce::String& message)
+{
+    return wrapToWidth (message, juce::FontOptions (messageFontHeight), textWidth());
+}
+
+/** The link's lines, which share its box of a few lines. */
+juce::StringArray wrapLink (const juce::String& link)
+{
+    return wrapToWidth (juce::StringArray::fromLines (link).joinIntoString (" "), juce::FontOptions (linkFontHeight),
+                        textWidth());
+}
+
 } // namespace
 
 ModernMessageDialog::ModernMessageDialog (const juce::String& titleText, const juce::String& message,
                                           const juce::String& linkText)
-    : messageLines (juce::StringArray::fromLines (message)), link (linkText)
+    : messageLines (wrapMessage (message)), link (linkText), linkLines (wrapLink (linkText))
 {
-    const auto numLines = messageLines.size() + juce::StringArray::fromLines (link).size();
+    // A line that wraps counts as the lines that it takes, so that the box grows to hold the whole message.
+    const auto numLines = messageLines.size() + std::max (juce::StringArray::fromLines (link).size(), linkLines.size());
 
     setTitle (titleText);
     setDescription (message);
@@ -186,7 +208,7 @@ void ModernMessageDialog::paint (juce::Graphics& g)
 
     juce::Rectangle row (textLeft, titleHeight + 10, std::max (0, getWidth() - textLeft - margin), lineHeight);
     g.setColour (textColour);
-    g.setFont (juce::FontOptions (14.0f));
+    g.setFont (juce::FontOptions (messageFontHeight));
 
     for (const auto& line : messageLines)
     {
@@ -198,9 +220,14 @@ void ModernMessageDialog::paint (juce::Graphics& g)
     }
 
     g.setColour (textColour.withAlpha (0.8f));
-    g.setFont (juce::FontOptions (12.0f));
-    g.drawText (juce::StringArray::fromLines (link).joinIntoString (" "), row.translated (0, 10),
-                juce::Justification::topLeft);
+    g.setFont (juce::FontOptions (linkFontHeight));
+    auto linkRow = row.translated (0, linkGap).withHeight (linkHeight / 3);
+
+    for (const auto& line : linkLines)
+    {
+        g.drawText (line, linkRow, juce::Justification::topLeft);
+        linkRow.translate (0, linkRow.getHeight());
+    }
 }
 
 void ModernMessageDialog::mouseDown (const juce::MouseEvent& event)
