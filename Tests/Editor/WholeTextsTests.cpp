@@ -6,6 +6,7 @@
 #include "Harness/Rig.h"
 #include "Presets/PresetManager.h"
 #include "Settings/GlobalSettings.h"
+#include "Support/ParameterIDs.h"
 
 // Every caption, label and message is shown whole, in every language and both layouts: nothing is cut short, reaches
 // out of sight or lies over another text. The hints' bubbles have a test of their own beside the translations.
@@ -106,6 +107,30 @@ TEST_F (WholeTexts, EveryCaptionInEveryLanguageAndBothLayouts)
             click (*section);
         }
     }
+}
+
+TEST_F (WholeTexts, InTheMiniLayoutTheLanguageListLeavesTheBarBelowItToItsButtons)
+{
+    rig.set (ParamID::miniMode, 1);
+    editor->applyMiniMode (true);
+    auto& tools = editor->toolBar;
+    auto& analyzer = editor->modeButtons.analyzerButton;
+
+    pressOnScreen (tools.languageButton, tools.languageButton.getLocalBounds().getCentre().toFloat());
+    ASSERT_TRUE (pumpUntil ([&] { return tools.languageDropdown.isOpen; }));
+
+    // The top row of ANALYZER's pixels, which the list used to cover with its last row, FR.
+    pressOnScreen (analyzer, { (float) analyzer.getWidth() / 2.0f, 1.0f });
+    pumpMessages (50);
+
+    EXPECT_EQ (GlobalSettings::getInstance().globalLanguageIndex, Language::english);
+    EXPECT_TRUE (analyzer.getToggleState());
+
+    // The list, still open, picks what its lower rows show.
+    auto& list = tools.languageDropdown;
+    ASSERT_TRUE (list.isOpen);
+    pressOnScreen (list, { 30.0f, (float) list.getHeight() - 12.0f });
+    EXPECT_TRUE (pumpUntil ([&] { return GlobalSettings::getInstance().globalLanguageIndex == Language::french; }));
 }
 
 TEST_F (WholeTexts, ThePresetBoxShowsTheWholeNameOfEachFactoryPreset)
