@@ -60,6 +60,12 @@ struct WholeTexts : testing::Test
             click (*button);
             EXPECT_FALSE (list->isOpen);
         }
+
+        // A list left open is closed by a change of layout, instead of staying where its button was.
+        click (tools.languageButton);
+        editor->applyMiniMode (! editor->modes.isMiniMode);
+        EXPECT_FALSE (tools.languageDropdown.isOpen);
+        editor->applyMiniMode (! editor->modes.isMiniMode);
     }
 
     Rig rig;
@@ -97,6 +103,12 @@ TEST_F (WholeTexts, EveryCaptionInEveryLanguageAndBothLayouts)
         }
 
         editor->applyMiniMode (false);
+
+        // The gate graph over the waveform, beside the readouts.
+        click (editor->modeButtons.focusButton);
+        ASSERT_TRUE (editor->gateGraph->isVisible());
+        EXPECT_EQ (faultsOf (*editor), "") << languageCodes[language] << " focus";
+        click (editor->modeButtons.focusButton);
 
         for (auto* section : { &editor->modeButtons.analyzerButton, &editor->modeButtons.sidechainButton,
                                &editor->modeButtons.utilityButton })
