@@ -104,6 +104,23 @@ TEST_F (WholeTexts, EveryCaptionInEveryLanguageAndBothLayouts)
 
         editor->applyMiniMode (false);
 
+        // The mini layout shows the side panel's sections in windows of their own.
+        editor->applyMiniMode (true);
+
+        for (auto [button, section] : { std::pair (&editor->modeButtons.analyzerButton, 0),
+                                        { &editor->modeButtons.sidechainButton, 2 },
+                                        { &editor->modeButtons.utilityButton, 3 } })
+        {
+            click (*button);
+            auto* window = editor->sidePanelWindows.getWindow (section);
+            ASSERT_NE (window, nullptr);
+            EXPECT_GT (findDrawnTexts (*window).texts.size(), 5u) << "the window's texts are found";
+            EXPECT_EQ (faultsOf (*window), "") << languageCodes[language] << " window " << section;
+            click (*button);
+        }
+
+        editor->applyMiniMode (false);
+
         // The gate graph over the waveform, beside the readouts.
         click (editor->modeButtons.focusButton);
         ASSERT_TRUE (editor->gateGraph->isVisible());
