@@ -10,6 +10,7 @@ namespace
 
 constexpr int dialogWidth = 480, titleHeight = 60, lineHeight = 20, margin = 20, textLeft = 50;
 constexpr int minLines = 3, maxLines = 11, heightWithoutLines = 180, linkGap = 10, linkHeight = 40;
+constexpr int linkRows = 3;
 constexpr float messageFontHeight = 14.0f, linkFontHeight = 12.0f;
 constexpr int buttonHeight = 30, closeWidth = 80, linkWidth = 100, answerWidth = 90;
 constexpr float cornerSize = 12.0f;
@@ -102,6 +103,19 @@ juce::String findWebAddress (const juce::String& text)
             return address;
 
     return {};
+}
+
+/** Draws the lines one under the other, as many as there are rows; the last row takes the rest, cut short. */
+void drawRows (juce::Graphics& g, const juce::StringArray& lines, juce::Rectangle<int> row, int rows)
+{
+    for (int i = 0; i < std::min (rows, lines.size()); ++i)
+    {
+        const auto isLastRow = i == rows - 1 && lines.size() > rows;
+        const auto text =
+            isLastRow ? juce::StringArray (lines.begin() + i, lines.size() - i).joinIntoString (" ") : lines[i];
+        g.drawText (text, row, juce::Justification::topLeft);
+        row.translate (0, row.getHeight());
+    }
 }
 
 /** The width that the message and the link have beside the icon. */
@@ -206,28 +220,21 @@ void ModernMessageDialog::paint (juce::Graphics& g)
 
     drawTitleBand (g, getTitle(), getWidth());
 
+    // A message longer than the largest box ends in an ellipsis above its link and the buttons, not under them.
+    const auto linkSpace = linkLines.isEmpty() ? 0 : linkGap + linkHeight;
+    const auto messageBottom = getHeight() - margin - buttonHeight - margin / 2 - linkSpace;
+    const auto messageRows = std::max (1, (messageBottom - titleHeight - 10) / lineHeight);
+
     juce::Rectangle row (textLeft, titleHeight + 10, std::max (0, getWidth() - textLeft - margin), lineHeight);
     g.setColour (textColour);
     g.setFont (juce::FontOptions (messageFontHeight));
-
-    for (const auto& line : messageLines)
-    {
-        if (row.getY() >= getHeight())
-            return;
-
-        g.drawText (line, row, juce::Justification::topLeft);
-        row.translate (0, lineHeight);
-    }
+    drawRows (g, messageLines, row, messageRows);
 
     g.setColour (textColour.withAlpha (0.8f));
     g.setFont (juce::FontOptions (linkFontHeight));
-    auto linkRow = row.translated (0, linkGap).withHeight (linkHeight / 3);
-
-    for (const auto& line : linkLines)
-    {
-        g.drawText (line, linkRow, juce::Justification::topLeft);
-        linkRow.translate (0, linkRow.getHeight());
-    }
+    const auto linkRow = row.withY (row.getY() + lineHeight * std::min (messageRows, messageLines.size()) + linkGap)
+                             .withHeight (linkHeight / linkRows);
+    drawRows (g, linkLines, linkRow, linkRows);
 }
 
 void ModernMessageDialog::mouseDown (const juce::MouseEvent& event)

@@ -240,3 +240,27 @@ TEST (WholeTextsOfTheMessageDialog, EveryMessageWrapsWithinItsBox)
 
 } // namespace
 } // namespace fendracor
+
+namespace fendracor
+{
+namespace
+{
+
+TEST (WholeTextsOfTheMessageDialog, AMessageTooLongForTheLargestBoxEndsAboveItsLinkAndButtons)
+{
+    const auto names = juce::String::repeatedString ("Snare-Deep, Kick-Jazz, Hi-Hat-Reverse, ", 40);
+
+    for (const auto& link : { juce::String(), juce::String ("Read more at https://example.com/fendracor/presets") })
+    {
+        ModernMessageDialog dialog ("Load Failed", "Preset not found: X\n\nAvailable presets: " + names, link);
+        ASSERT_EQ (dialog.getHeight(), 400);
+
+        // Only the message's last row is cut short: nothing lies over the link or the Close button.
+        const auto faults = textFaultsOf (dialog);
+        EXPECT_EQ (faults.size(), 1) << faults.joinIntoString ("\n");
+        EXPECT_TRUE (faults[0].startsWith ("cut short")) << faults[0];
+    }
+}
+
+} // namespace
+} // namespace fendracor
