@@ -3,7 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // Where the letters of every text lie that a window draws, found by painting it through a context that notes each run
-// of glyphs as it goes by. Message thread.
+// of glyphs as it goes by. A text that a component draws into a picture of its own, as the waveform draws its scale,
+// is not seen. Message thread.
 
 namespace fendracor
 {
