@@ -1,5 +1,6 @@
 #include "Displays/ModernMessageDialog.h"
 
+#include "Displays/TextFit.h"
 #include "Support/WebLinks.h"
 
 namespace fendracor
@@ -8,7 +9,9 @@ namespace
 {
 
 constexpr int dialogWidth = 480, titleHeight = 60, lineHeight = 20, margin = 20, textLeft = 50;
-constexpr int minLines = 3, maxLines = 11, heightWithoutLines = 180;
+constexpr int minLines = 3, maxLines = 11, heightWithoutLines = 180, linkGap = 10, linkHeight = 40;
+constexpr int linkRows = 3;
+constexpr float messageFontHeight = 14.0f, linkFontHeight = 12.0f;
 constexpr int buttonHeight = 30, closeWidth = 80, linkWidth = 100, answerWidth = 90;
 constexpr float cornerSize = 12.0f;
 
@@ -102,13 +105,46 @@ juce::String findWebAddress (const juce::String& text)
     return {};
 }
 
+/** Draws the lines one under the other, as many as there are rows; the last row takes the rest, cut short. */
+void drawRows (juce::Graphics& g, const juce::StringArray& lines, juce::Rectangle<int> row, int rows)
+{
+    for (int i = 0; i < std::min (rows, lines.size()); ++i)
+    {
+        const auto isLastRow = i == rows - 1 && lines.size() > rows;
+        const auto text =
+            isLastRow ? juce::StringArray (lines.begin() + i, lines.size() - i).joinIntoString (" ") : lines[i];
+        g.drawText (text, row, juce::Justification::topLeft);
+        row.translate (0, row.getHeight());
+    }
+}
+
+/** The width that the message and the link have beside the icon. */
+float textWidth()
+{
+    return (float) (dialogWidth - textLeft - margin);
+}
+
+/** Each line of the message as drawn: a line that is too long for the box goes on in the next. */
+juce::StringArray wrapMessage (const juce::String& message)
+{
+    return wrapToWidth (message, juce::FontOptions (messageFontHeight), textWidth());
+}
+
+/** The link's lines, which share its box of a few lines. */
+juce::StringArray wrapLink (const juce::String& link)
+{
+    return wrapToWidth (juce::StringArray::fromLines (link).joinIntoString (" "), juce::FontOptions (linkFontHeight),
+                        textWidth());
+}
+
 } // namespace
 
 ModernMessageDialog::ModernMessageDialog (const juce::String& titleText, const juce::String& message,
                                           const juce::String& linkText)
-    : messageLines (juce::StringArray::fromLines (message)), link (linkText)
+    : messageLines (wrapMessage (message)), link (linkText), linkLines (wrapLink (linkText))
 {
-    const auto numLines = messageLines.size() + juce::StringArray::fromLines (link).size();
+    // A line that wraps counts as the lines that it takes, so that the box grows to hold the whole message.
+    const auto numLines = messageLines.size() + std::max (juce::StringArray::fromLines (link).size(), linkLines.size());
 
     setTitle (titleText);
     setDescription (message);
@@ -184,23 +220,21 @@ void ModernMessageDialog::paint (juce::Graphics& g)
 
     drawTitleBand (g, getTitle(), getWidth());
 
+    // A message longer than the largest box ends in an ellipsis above its link and the buttons, not under them.
+    const auto linkSpace = linkLines.isEmpty() ? 0 : linkGap + linkHeight;
+    const auto messageBottom = getHeight() - margin - buttonHeight - margin / 2 - linkSpace;
+    const auto messageRows = std::max (1, (messageBottom - titleHeight - 10) / lineHeight);
+
     juce::Rectangle row (textLeft, titleHeight + 10, std::max (0, getWidth() - textLeft - margin), lineHeight);
     g.setColour (textColour);
-    g.setFont (juce::FontOptions (14.0f));
-
-    for (const auto& line : messageLines)
-    {
-        if (row.getY() >= getHeight())
-            return;
-
-        g.drawText (line, row, juce::Justification::topLeft);
-        row.translate (0, lineHeight);
-    }
+    g.setFont (juce::FontOptions (messageFontHeight));
+    drawRows (g, messageLines, row, messageRows);
 
     g.setColour (textColour.withAlpha (0.8f));
-    g.setFont (juce::FontOptions (12.0f));
-    g.drawText (juce::StringArray::fromLines (link).joinIntoString (" "), row.translated (0, 10),
-                juce::Justification::topLeft);
+    g.setFont (juce::FontOptions (linkFontHeight));
+    const auto linkRow = row.withY (row.getY() + lineHeight * std::min (messageRows, messageLines.size()) + linkGap)
+                             .withHeight (linkHeight / linkRows);
+    drawRows (g, linkLines, linkRow, linkRows);
 }
 
 void ModernMessageDialog::mouseDown (const juce::MouseEvent& event)

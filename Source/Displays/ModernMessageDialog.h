@@ -34,8 +34,9 @@ private:
     void answer (bool confirmed);
     void close();
 
-    const juce::StringArray messageLines;
+    const juce::StringArray messageLines; ///< As drawn, wrapped within the box
     const juce::String link;
+    const juce::StringArray linkLines;
 
     juce::TextButton closeButton { "Close" }, linkButton { "Visit Link" }, confirmButton, cancelButton;
     bool confirmationMode = false;

@@ -10,6 +10,7 @@ namespace
 constexpr int defaultSize = 300, margin = 10;
 constexpr int floorDb = -80, gridStepDb = 10, labelStepDb = 20;
 constexpr float lowestParameterDb = -100.0f, fontHeight = 10.0f;
+constexpr int labelBoxHeight = 12, legendHeight = 15, textInset = 3, edgeGap = 2;
 
 const juce::Colour curveColour { 0xffe67514 }, gridColour { 0xff333333 }, unityColour { 0x80666666 };
 const juce::Colour textColour { 0xff888888 };
@@ -49,40 +50,65 @@ void drawTransferCurve (juce::Graphics& g, const Plot& plot, float threshold, fl
     g.drawLine ({ plot.area.getBottomLeft(), plot.area.getTopRight() });
 }
 
-void drawAxes (juce::Graphics& g, const Plot& plot)
+int widthOf (const juce::String& text, const juce::Font& font)
 {
+    return (int) std::ceil (juce::GlyphArrangement::getStringWidth (font, text));
+}
+
+/** The top of the row of input labels: under the plot where the graph has room, else just inside its bottom edge. */
+int inputLabelsTop (const Plot& plot, int height)
+{
+    return std::min ((int) plot.area.getBottom() + 5, height - labelBoxHeight - edgeGap);
+}
+
+void drawAxes (juce::Graphics& g, const Plot& plot, juce::Rectangle<int> bounds)
+{
+    const juce::Font font { juce::FontOptions (fontHeight) };
+    const auto bottomRow = inputLabelsTop (plot, bounds.getHeight());
     g.setColour (textColour);
-    g.setFont (juce::FontOptions (fontHeight));
+    g.setFont (font);
 
     for (int db = floorDb; db <= 0; db += labelStepDb)
     {
         const auto text = juce::String (db) + " dB";
-        g.drawText (text, 5, (int) plot.y ((float) db) - 6, 50, 12, juce::Justification::left);
-        g.drawText (text, (int) plot.x ((float) db) - 25, (int) plot.area.getBottom() + 5, 50, 12,
-                    juce::Justification::centred);
+        const auto width = widthOf (text, font) + 1;
+
+        // An output label keeps above the row of input labels, and an input label within the graph's edges.
+        g.drawText (text, 5, std::min ((int) plot.y ((float) db) - 6, bottomRow - labelBoxHeight), 50, labelBoxHeight,
+                    juce::Justification::left);
+        g.drawText (
+            text, std::clamp ((int) plot.x ((float) db) - width / 2, textInset, bounds.getWidth() - textInset - width),
+            bottomRow, width, labelBoxHeight, juce::Justification::centred);
     }
 
-    g.setFont (juce::FontOptions (fontHeight, juce::Font::bold));
-    g.drawText ("Output (dB)", 5, 5, 80, 15, juce::Justification::left);
+    // Beside the 0 dB label, which shares its corner.
+    const juce::Font bold (juce::FontOptions (fontHeight, juce::Font::bold));
+    g.setFont (bold);
+    g.drawText ("Output (dB)", 5 + widthOf ("0 dB", font) + 8, 5, 80, 15, juce::Justification::left);
 }
 
-void drawLegend (juce::Graphics& g, const Plot& plot, float threshold, float range)
+void drawLegend (juce::Graphics& g, const Plot& plot, float threshold, float range, juce::Rectangle<int> bounds)
 {
     const juce::Font font (juce::FontOptions (fontHeight, juce::Font::bold));
-    const auto widthOf = [&] (const juce::String& text)
-    { return (int) std::ceil (juce::GlyphArrangement::getStringWidth (font, text)); };
+    const auto lowest = inputLabelsTop (plot, bounds.getHeight()) - legendHeight;
+
+    // Each stays inside the graph, above the row of input labels, however far its level lies outside the plot.
     const auto draw = [&] (const juce::String& text, int x, int y)
-    { g.drawText (text, x, y, widthOf (text) + 10, 15, juce::Justification::centred); };
+    {
+        const auto width = widthOf (text, font) + 10;
+        g.drawText (text, std::clamp (x, textInset, bounds.getWidth() - textInset - width),
+                    std::clamp (y, textInset, lowest), width, legendHeight, juce::Justification::centred);
+    };
 
     g.setColour (textColour);
     g.setFont (font);
 
     const auto thresholdText = "THRESHOLD " + juce::String (threshold, 1) + "dBFS";
-    draw (thresholdText, std::max (5, (int) plot.x (threshold) - widthOf (thresholdText) / 2),
+    draw (thresholdText, std::max (5, (int) plot.x (threshold) - widthOf (thresholdText, font) / 2),
           (int) plot.y (threshold) - 20);
 
     const auto rangeText = "RANGE " + juce::String (range, 1) + "dB";
-    draw (rangeText, std::min ((int) plot.x (-24.0f) + 5, (int) plot.area.getRight() - widthOf (rangeText) - 5),
+    draw (rangeText, std::min ((int) plot.x (-24.0f) + 5, (int) plot.area.getRight() - widthOf (rangeText, font) - 5),
           (int) plot.y (threshold + range) + 10);
 }
 
@@ -127,8 +153,8 @@ void NoiseGateGraphComponent::paint (juce::Graphics& g)
 
     drawGrid (g, plot);
     drawTransferCurve (g, plot, threshold, range);
-    drawAxes (g, plot);
-    drawLegend (g, plot, threshold, range);
+    drawAxes (g, plot, getLocalBounds());
+    drawLegend (g, plot, threshold, range, getLocalBounds());
 }
 
 void NoiseGateGraphComponent::mouseDown (const juce::MouseEvent& event)

@@ -9,10 +9,30 @@ namespace fendracor
 namespace
 {
 
+juce::File referenceFor (const juce::String& name)
+{
+    return referencePicturesIn ("Displays/Pictures").getChildFile (name + ".png");
+}
+
 void expectLooksLikeReference (const juce::Image& picture, const juce::String& name)
 {
-    EXPECT_TRUE (matchesReference (picture, referencePicturesIn ("Displays/Pictures").getChildFile (name + ".png")));
+    EXPECT_TRUE (matchesReference (picture, referenceFor (name)));
 }
+
+/** Compares all but the area, which is taken from the reference. */
+void expectLooksLikeReferenceBut (const juce::Image& picture, const juce::String& name, juce::Rectangle<int> area)
+{
+    const auto reference = juce::ImageFileFormat::loadFrom (referenceFor (name));
+    ASSERT_TRUE (reference.isValid()) << name;
+    auto masked = picture.createCopy();
+    masked.clear (area);
+    juce::Graphics (masked).drawImage (reference.getClippedImage (area), area.toFloat());
+    expectLooksLikeReference (masked, name);
+}
+
+// The frequency labels at the right end of the plot, where 16k now stands clear of 20k instead of under it. The older
+// pictures show them over each other; the pictures with "whole-labels" in their names show them as they are now.
+const juce::Rectangle<int> spectrogramRightLabels { 290, 216, 90, 12 }, sidePanelRightLabels { 296, 228, 96, 12 };
 
 /** One frame of a few tones over a little noise, the same in every run. */
 std::vector<float> frameOf (int index, double sampleRate)
@@ -89,7 +109,10 @@ TEST (AnalyserPictures, TheSpectrogramAndItsGridLookAsTheyDid)
         AnalyserPicture rig (c.sampleRate);
         rig.analyser.setTimeWindow (c.timeWindowMs);
         ASSERT_TRUE (rig.drawFrames (c.frames, c.sampleRate));
-        expectLooksLikeReference (pictureOf (rig.analyser), c.name);
+
+        const auto picture = pictureOf (rig.analyser);
+        expectLooksLikeReferenceBut (picture, c.name, spectrogramRightLabels);
+        expectLooksLikeReference (picture, c.name + juce::String ("-whole-labels"));
     }
 }
 
@@ -239,7 +262,18 @@ TEST (AnalyserPictures, TheSidePanelLooksAsItDidInItsAnalyserAndSidechainSection
         SCOPED_TRACE (section);
         PanelRig rig (section);
         rig.panel->setSize (400, 250);
-        expectLooksLikeReference (pictureOf (*rig.panel), "side-panel-section-" + juce::String (section));
+        const auto picture = pictureOf (*rig.panel);
+        const auto name = "side-panel-section-" + juce::String (section);
+
+        if (section == SidePanelComponent::analyserSection)
+        {
+            expectLooksLikeReferenceBut (picture, name, sidePanelRightLabels);
+            expectLooksLikeReference (picture, name + "-whole-labels");
+        }
+        else
+        {
+            expectLooksLikeReference (picture, name);
+        }
     }
 }
 

@@ -8,7 +8,7 @@ namespace
 {
 
 constexpr int timerIntervalMs = 16;
-constexpr int margin = 10, extraBottomMargin = 8, labelHeight = 12;
+constexpr int margin = 10, extraBottomMargin = 8, labelHeight = 12, labelWidth = 40, labelGap = 3;
 constexpr int timeDivisions = 4;
 constexpr std::array gridFrequenciesHz { 31.5,   63.0,   125.0,  250.0,   500.0,  1000.0,
                                          2000.0, 4000.0, 8000.0, 16000.0, 20000.0 };
@@ -47,6 +47,14 @@ void drawTimeGrid (juce::Graphics& g, juce::Rectangle<int> plot, int timeWindowM
 
 void drawFrequencyGrid (juce::Graphics& g, juce::Rectangle<int> plot, const Spectrogram& spectrogram)
 {
+    struct Label
+    {
+        juce::String text;
+        int left, inkWidth; ///< Of its box, and of the text centred in it
+    };
+
+    std::vector<Label> labels;
+
     for (const auto hz : gridFrequenciesHz)
     {
         const auto position = spectrogram.getPositionOf (hz);
@@ -59,9 +67,25 @@ void drawFrequencyGrid (juce::Graphics& g, juce::Rectangle<int> plot, const Spec
         if (! plot.isEmpty())
             drawGridLine (g, { x, (float) plot.getY(), x, (float) plot.getBottom() });
 
-        drawLabel (g, hz < 1000.0 ? juce::String ((int) hz) : juce::String ((int) hz / 1000) + "k",
-                   { (int) x - 20, plot.getBottom() + 4, 40, labelHeight }, juce::Justification::centred);
+        const auto text = hz < 1000.0 ? juce::String ((int) hz) : juce::String ((int) hz / 1000) + "k";
+        const auto width = (int) std::ceil (juce::GlyphArrangement::getStringWidth (g.getCurrentFont(), text));
+        labels.push_back ({ text, (int) x - labelWidth / 2, width });
     }
+
+    // The highest lines lie close together: each label, from the right, keeps clear of the one after it, and the
+    // last stays inside the margin, so that each is read whole.
+    auto limit = plot.getRight() + margin - 2;
+
+    for (auto label = labels.rbegin(); label != labels.rend(); ++label)
+    {
+        const auto inkLeft = (labelWidth - label->inkWidth) / 2;
+        label->left = std::min (label->left, limit - inkLeft - label->inkWidth);
+        limit = label->left + inkLeft - labelGap;
+    }
+
+    for (const auto& label : labels)
+        drawLabel (g, label.text, { label.left, plot.getBottom() + 4, labelWidth, labelHeight },
+                   juce::Justification::centred);
 }
 
 } // namespace

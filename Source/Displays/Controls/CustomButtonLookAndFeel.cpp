@@ -1,5 +1,7 @@
 #include "Displays/Controls/CustomButtonLookAndFeel.h"
 
+#include "Displays/TextFit.h"
+
 namespace fendracor
 {
 namespace
@@ -96,13 +98,15 @@ void CustomButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButto
     const auto colourId =
         button.getToggleState() ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId;
 
-    g.setFont (juce::FontOptions (captionHeight, juce::Font::bold));
+    // A caption too long for its key, as some translations are, is drawn smaller rather than cut.
+    const auto& caption = button.getButtonText();
+    g.setFont (fontToFit (caption, juce::FontOptions (captionHeight, juce::Font::bold), (float) button.getWidth()));
 
     for (const auto colour :
          { captionShadowColour, button.findColour (colourId).withMultipliedAlpha (opacityOf (button)) })
     {
         g.setColour (colour);
-        g.drawFittedText (button.getButtonText(), button.getLocalBounds(), juce::Justification::centred, 1);
+        g.drawFittedText (caption, button.getLocalBounds(), juce::Justification::centred, 1);
     }
 }
 

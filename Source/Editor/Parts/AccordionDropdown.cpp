@@ -2,6 +2,12 @@
 
 namespace fendracor
 {
+namespace
+{
+
+constexpr int rowGap = 5, smallestRowHeight = 18;
+
+} // namespace
 
 AccordionDropdown::AccordionDropdown (const juce::String& name, const juce::StringArray& rows)
     : items (rows), dropdownName (name)
@@ -17,9 +23,10 @@ AccordionDropdown::~AccordionDropdown()
 
 void AccordionDropdown::showAt (juce::Component& parent, int x, int y)
 {
-    // In a window too low for the list, as the mini layout is, it starts at the top instead; near the right edge,
-    // as the language button is, it ends at the edge.
-    const int height = items.size() * rowHeight + 2 * margin;
+    // In a window too low for the list, as the mini layout is, its rows are lower, so that it ends above y and leaves
+    // the button under it free; near the right edge, as the language button is, it ends at the edge.
+    shownRowHeight = std::clamp ((y - 2 * margin) / std::max (1, items.size()), smallestRowHeight, rowHeight);
+    const int height = items.size() * shownRowHeight + 2 * margin;
 
     if (parent.getWidth() >= width)
         x = std::min (x, parent.getWidth() - width);
@@ -62,7 +69,8 @@ void AccordionDropdown::paint (juce::Graphics& g)
 
     for (int row = 0; row < items.size(); ++row)
     {
-        const juce::Rectangle<int> rowArea (margin, margin + rowHeight * row, getWidth() - 2 * margin, 20);
+        const juce::Rectangle<int> rowArea (margin, margin + shownRowHeight * row, getWidth() - 2 * margin,
+                                            shownRowHeight - rowGap);
 
         if (hoverPosition.x > 4 && hoverPosition.x < getWidth() - margin && hoverPosition.y >= rowArea.getY()
             && hoverPosition.y < rowArea.getBottom())
@@ -91,7 +99,7 @@ void AccordionDropdown::mouseExit (const juce::MouseEvent&)
 void AccordionDropdown::mouseDown (const juce::MouseEvent& event)
 {
     // The margin above the first row counts as the first row.
-    const int row = (event.getPosition().y - margin) / rowHeight;
+    const int row = (event.getPosition().y - margin) / shownRowHeight;
 
     if (row < 0 || row >= items.size())
         return;

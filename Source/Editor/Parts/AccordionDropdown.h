@@ -14,7 +14,9 @@ public:
     AccordionDropdown (const juce::String& name, const juce::StringArray& rows);
     ~AccordionDropdown() override;
 
-    /** Opens the list inside the parent, with its bottom edge at y. */
+    /** Opens the list inside the parent, with its bottom edge at y. Where there is less room above y than the list
+        needs, as in the mini layout, its rows are made lower until it fits.
+    */
     void showAt (juce::Component& parent, int x, int y);
     void hide();
 
@@ -36,6 +38,7 @@ public:
 
 private:
     juce::Point<int> hoverPosition;
+    int shownRowHeight = rowHeight;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AccordionDropdown)
 };

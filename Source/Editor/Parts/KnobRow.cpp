@@ -64,6 +64,9 @@ constexpr std::array<KnobSpec, KnobRow::numKnobs> specs { {
 } };
 
 constexpr int knobSize = 60, captionHeight = 18, miniCaptionHeight = 20;
+
+// A caption may take the whole width of its knob: a long one, as some translations are, then needs no smaller font.
+const juce::BorderSize<int> captionBorder { 1, 0, 1, 0 };
 constexpr auto ambienceScale = 10.0f; ///< The knob shows the wet level 0..1 as 0..10
 
 const juce::Colour captionColour { 0xffb8860b };
@@ -95,6 +98,10 @@ KnobRow::KnobRow (PluginProcessor& processorToControl)
 KnobRow::~KnobRow()
 {
     detachParameters();
+    detectionCaptionLabel.setLookAndFeel (nullptr);
+
+    for (auto& [knob, caption, ring] : knobs)
+        caption.setLookAndFeel (nullptr);
 }
 
 void KnobRow::detachParameters()
@@ -134,7 +141,9 @@ void KnobRow::setUpKnob (Id id, juce::Component& editor)
     };
 
     editor.addAndMakeVisible (caption);
+    caption.setLookAndFeel (&captionLook);
     caption.setJustificationType (juce::Justification::centredTop);
+    caption.setBorderSize (captionBorder);
     caption.setFont (juce::FontOptions (13.0f));
 }
 
@@ -159,9 +168,11 @@ void KnobRow::setUp (juce::Component& editor, juce::LookAndFeel& buttonLook)
     detectionSwitch.onDragEnd = [this] { juce::NullCheckedInvocation::invoke (onGestureEnd); };
 
     editor.addAndMakeVisible (detectionCaptionLabel);
+    detectionCaptionLabel.setLookAndFeel (&captionLook);
     detectionCaptionLabel.setFont (juce::FontOptions (13.0f));
     detectionCaptionLabel.setColour (juce::Label::textColourId, juce::Colour (0xffd3d3d3));
     detectionCaptionLabel.setJustificationType (juce::Justification::centredTop);
+    detectionCaptionLabel.setBorderSize (captionBorder);
     detectionCaptionLabel.setInterceptsMouseClicks (false, false);
 
     for (int id = 0; id < numKnobs; ++id)

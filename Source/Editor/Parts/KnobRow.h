@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Displays/Controls/FittedLabelLookAndFeel.h"
 #include "Displays/Controls/KnobWithMeter.h"
 #include "Editor/Parts/AGainModeSwitch.h"
 #include "Editor/Parts/HintRegistry.h"
@@ -97,6 +98,7 @@ private:
     void setRing (Id id, float value, float tolerance);
 
     PluginProcessor& processor;
+    FittedLabelLookAndFeel captionLook; ///< A translated caption too long for its knob is drawn smaller
     std::array<Knob, numKnobs> knobs;
     std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, numKnobs> attachments;
     bool isDragging = false;

@@ -40,8 +40,7 @@ void PresetBar::build (juce::Component& editor, juce::LookAndFeel& look)
     {
         editor.addAndMakeVisible (*component);
 
-        if (component != &presetComboBox)
-            component->setLookAndFeel (&look);
+        component->setLookAndFeel (component != &presetComboBox ? &look : &presetBoxLook);
     }
 
     editor.addChildComponent (presetTree);

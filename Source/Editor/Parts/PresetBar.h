@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Displays/Controls/FittedLabelLookAndFeel.h"
 #include "Editor/Parts/HintRegistry.h"
 #include "Settings/Language.h"
 
@@ -48,6 +49,7 @@ private:
     std::vector<juce::Component*> widgets();
 
     CustomTreeViewLookAndFeel treeLookAndFeel;
+    FittedLabelLookAndFeel presetBoxLook; ///< A long preset name is drawn smaller rather than cut
     bool built = false;
 
     JUCE_DECLARE_NON_COPYABLE (PresetBar)

@@ -164,6 +164,11 @@ void ToolBar::layOut (int width, int height)
 {
     const int y = height - 30;
 
+    // An open list was placed above its button where the button was; a new layout closes it.
+    for (auto* dropdown : { &languageDropdown, &oversamplingDropdown, &ambienceDropdown })
+        if (dropdown->isOpen)
+            dropdown->hide();
+
     hintButton.setBounds (width - 45, y, 35, rowHeight);
     languageButton.setBounds (width - 75, y, 25, rowHeight);
     oversamplingButton.setBounds (width - 270, y, 80, rowHeight);
