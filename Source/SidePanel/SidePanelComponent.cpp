@@ -1,6 +1,5 @@
 #include "SidePanel/SidePanelComponent.h"
 
-#include "Displays/OnScreen.h"
 #include "Displays/Theme.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/GlobalSettings.h"
@@ -142,10 +141,11 @@ void SidePanelComponent::refreshControls()
     utility->refresh();
 
     // The controls repaint themselves when what they show changes; the panel itself shows only the theme. Out of
-    // sight it waits: its kept picture is not painted again when the window comes back.
+    // sight too: a host that hides its window around ours leaves the kept picture, which is shown as it is when the
+    // window comes back.
     const auto theme = GlobalSettings::getInstance().globalTheme;
 
-    if (theme != shownTheme && isOnScreen (*this))
+    if (theme != shownTheme)
     {
         shownTheme = theme;
         repaint();

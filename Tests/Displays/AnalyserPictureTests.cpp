@@ -89,30 +89,93 @@ struct AnalyserPicture
     const int& repaints = RepaintCounter::attachTo (analyser);
 };
 
-TEST (AnalyserPictures, TheSpectrogramAndItsGridLookAsTheyDid)
+struct SpectrogramCase
 {
-    const struct
+    const char* name;
+    int timeWindowMs;
+    double sampleRate;
+    int frames;
+};
+
+const SpectrogramCase spectrogramCases[] {
+    { "1000ms-48k", 1000, 48000.0, 40 },
+    { "100ms-44k", 100, 44100.0, 14 },
+    { "1200ms-96k", 1200, 96000.0, 30 },
+};
+
+juce::Image pictureOf (const SpectrogramCase& c)
+{
+    AnalyserPicture rig (c.sampleRate);
+    rig.analyser.setTimeWindow (c.timeWindowMs);
+    EXPECT_TRUE (rig.drawFrames (c.frames, c.sampleRate));
+    return pictureOf (rig.analyser);
+}
+
+/** Blackens the plot from the highest row that holds any of a spectrogram's colours, in either picture, down to its
+    bottom. Whatever else lies there, the grid and the labels, is drawn over those colours.
+*/
+void leaveOutSpectrogramRows (juce::Image& picture, juce::Image& other)
+{
+    const auto plot = juce::Rectangle<int> (10, 10, picture.getWidth() - 20, picture.getHeight() - 28);
+    const auto isColoured = [] (juce::Colour c)
     {
-        const char* name;
-        int timeWindowMs;
-        double sampleRate;
-        int frames;
-    } cases[] = {
-        { "spectrogram-1000ms-48k", 1000, 48000.0, 40 },
-        { "spectrogram-100ms-44k", 100, 44100.0, 14 },
-        { "spectrogram-1200ms-96k", 1200, 96000.0, 30 },
+        return std::max ({ c.getRed(), c.getGreen(), c.getBlue() })
+                   - std::min ({ c.getRed(), c.getGreen(), c.getBlue() })
+               > 2;
     };
 
-    for (const auto& c : cases)
+    auto top = plot.getBottom();
+
+    for (const auto* image : { &picture, &other })
+        for (int y = plot.getY(); y < top; ++y)
+            for (int x = plot.getX(); x < plot.getRight(); ++x)
+                if (isColoured (image->getPixelAt (x, y)))
+                {
+                    top = y;
+                    break;
+                }
+
+    for (auto* image : { &picture, &other })
+        image->clear (plot.withTop (top), juce::Colours::black);
+}
+
+TEST (AnalyserPictures, TheGridAndWhatTheSpectrogramHasNotReachedLookAsTheyDid)
+{
+    // The spectrogram's rows once moved by a fixed number for each spectrum, whatever audio it stood for, so they
+    // stand elsewhere now.
+    for (const auto& c : spectrogramCases)
     {
         SCOPED_TRACE (c.name);
-        AnalyserPicture rig (c.sampleRate);
-        rig.analyser.setTimeWindow (c.timeWindowMs);
-        ASSERT_TRUE (rig.drawFrames (c.frames, c.sampleRate));
+        const auto shown = pictureOf (c);
+        auto picture = shown.createCopy();
+        auto reference = juce::ImageFileFormat::loadFrom (referenceFor ("spectrogram-" + juce::String (c.name)))
+                             .convertedToFormat (picture.getFormat());
+        ASSERT_TRUE (reference.isValid()) << c.name;
 
-        const auto picture = pictureOf (rig.analyser);
-        expectLooksLikeReferenceBut (picture, c.name, spectrogramRightLabels);
-        expectLooksLikeReference (picture, c.name + juce::String ("-whole-labels"));
+        leaveOutSpectrogramRows (picture, reference);
+        picture.clear (spectrogramRightLabels);
+        reference.clear (spectrogramRightLabels);
+        EXPECT_TRUE (looksLike (picture, reference));
+
+        // Drawn before the labels stood clear of each other, so the spectrogram's rows are where they are now.
+        auto withLabels = shown.createCopy();
+        auto wholeLabels =
+            juce::ImageFileFormat::loadFrom (referenceFor ("spectrogram-" + juce::String (c.name) + "-whole-labels"))
+                .convertedToFormat (withLabels.getFormat());
+        ASSERT_TRUE (wholeLabels.isValid()) << c.name;
+        leaveOutSpectrogramRows (withLabels, wholeLabels);
+        EXPECT_TRUE (looksLike (withLabels, wholeLabels));
+    }
+}
+
+TEST (AnalyserPictures, TheSpectrogramScrollsByTheAudioThatItShows)
+{
+    // Drawn before 16k stood clear of 20k.
+    for (const auto& c : spectrogramCases)
+    {
+        SCOPED_TRACE (c.name);
+        expectLooksLikeReferenceBut (pictureOf (c), "spectrogram-by-audio-" + juce::String (c.name),
+                                     spectrogramRightLabels);
     }
 }
 
@@ -123,23 +186,31 @@ TEST (AnalyserPictures, AfterANewSizeOrTimeWindowTheyLookAsIfSoFromTheStart)
     {
         int firstWindowMs, firstWidth, windowMs, width;
         bool keepsPicture;
-    } cases[] = { { 1200, 300, 1200, 380, true }, { 1100, 380, 1200, 380, true }, { 400, 380, 100, 380, false } };
+    } cases[] = { { 1200, 300, 1200, 380, true }, { 1100, 300, 1200, 380, true }, { 400, 380, 100, 380, false } };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (testing::Message() << c.firstWindowMs << " ms at " << c.firstWidth);
-        AnalyserPicture changed (48000.0), sameAllAlong (48000.0);
+        AnalyserPicture changed (48000.0), sameSizeAllAlong (48000.0), lastFramesAlone (48000.0);
         changed.analyser.setTimeWindow (c.firstWindowMs);
         changed.analyser.setSize (c.firstWidth, 230);
-        sameAllAlong.analyser.setTimeWindow (c.windowMs);
-
         ASSERT_TRUE (changed.drawFrames (12, 48000.0));
         changed.analyser.setSize (c.width, 230);
         changed.analyser.setTimeWindow (c.windowMs);
         ASSERT_TRUE (changed.drawFrames (6, 48000.0, 12));
 
-        ASSERT_TRUE (c.keepsPicture ? sameAllAlong.drawFrames (18, 48000.0) : sameAllAlong.drawFrames (6, 48000.0, 12));
-        EXPECT_TRUE (looksLike (pictureOf (changed.analyser), pictureOf (sameAllAlong.analyser)));
+        lastFramesAlone.analyser.setTimeWindow (c.windowMs);
+        ASSERT_TRUE (lastFramesAlone.drawFrames (6, 48000.0, 12));
+
+        // A kept picture moved at the first window's pace while it was drawn.
+        sameSizeAllAlong.analyser.setTimeWindow (c.firstWindowMs);
+        ASSERT_TRUE (sameSizeAllAlong.drawFrames (12, 48000.0));
+        sameSizeAllAlong.analyser.setTimeWindow (c.windowMs);
+        ASSERT_TRUE (sameSizeAllAlong.drawFrames (6, 48000.0, 12));
+
+        const auto picture = pictureOf (changed.analyser);
+        EXPECT_TRUE (looksLike (picture, pictureOf ((c.keepsPicture ? sameSizeAllAlong : lastFramesAlone).analyser)));
+        EXPECT_EQ (looksLike (picture, pictureOf (lastFramesAlone.analyser)), ! c.keepsPicture);
     }
 }
 

@@ -28,19 +28,22 @@ struct AnalyserOnScreen : testing::Test
 
     ~AnalyserOnScreen() override { rig.processor.detachAnalyser (analyser); }
 
+    /** Plays the signal again each time that a while has passed without a new picture, so that the picture, which
+        scrolls by the audio played, does not run far ahead.
+    */
     [[nodiscard]] bool playUntilDrawn (const Signal& signal)
     {
         const auto before = repaints;
 
-        return pumpUntil (
-            [&]
-            {
-                if (repaints > before)
-                    return true;
+        for (int attempt = 0; attempt < 200; ++attempt)
+        {
+            rig.play (signal);
 
-                rig.play (signal);
-                return false;
-            });
+            if (pumpUntil ([&] { return repaints > before; }, 100))
+                return true;
+        }
+
+        return false;
     }
 
     Rig rig;
@@ -173,6 +176,110 @@ TEST_F (AnalyserOnScreenThreads, DrawsWhileTheAudioThreadPlays)
         });
 
     EXPECT_TRUE (pumpUntil ([&] { return repaints >= 10; }));
+}
+
+/** How far up from the bottom of the plot, in its pixels, the lowest row of a 1 kHz tone lies; the plot's height if
+    there is none.
+*/
+int risenRows (FFTVisualizer& analyser, double rate)
+{
+    constexpr int plotTop = 10, plotBottom = 509;
+
+    // Beside the tone's grid line.
+    const auto picture = pictureOf (analyser);
+    const auto column = 12 + (int) (512 * std::log (1000.0 / 20) / std::log (rate / 40));
+    auto y = plotBottom;
+
+    while (y >= plotTop && picture.getPixelAt (column, y).getBrightness() < 0.5f)
+        --y;
+
+    return plotBottom - y;
+}
+
+/** The rows a second of audio that the picture scrolls by: a tone, then silence at the pace it would be played,
+    and how far the tone's last row has moved up.
+*/
+double measureRowsPerSecond (FFTVisualizer& analyser, const int& repaints, double rate)
+{
+    constexpr int frame = (int) Spectrum::frameSize, plotHeight = 500;
+    const auto rows = std::clamp (analyser.getTimeWindow() / 2, 128, 512);
+    const auto frameMs = 1000.0 * frame / rate;
+    const auto silentFrames = (int) (0.8 * analyser.getTimeWindow() / frameMs);
+
+    const auto pushUntilDrawn = [&] (const Signal& signal)
+    {
+        const auto before = repaints;
+        analyser.pushOutputSample (signal);
+        return pumpUntil ([&] { return repaints > before; });
+    };
+
+    analyser.setSampleRate (rate);
+
+    // The first spectrum at a new rate starts the picture afresh.
+    for (int i = 0; i < 3; ++i)
+        if (! pushUntilDrawn (tone (1000.0, 0.5f, frame, rate)))
+            return 0.0;
+
+    for (int i = 0; i < silentFrames - 1; ++i)
+    {
+        analyser.pushOutputSample (steady (0.0f, frame));
+        pumpMessages (std::max (1, juce::roundToInt (frameMs)));
+    }
+
+    if (! pushUntilDrawn (steady (0.0f, frame)))
+        return 0.0;
+
+    return risenRows (analyser, rate) * rows / plotHeight / (silentFrames * frame / rate);
+}
+
+TEST_F (AnalyserOnScreen, ScrollsAtTheSpeedThatItsTimeLabelsSay)
+{
+    rig.processor.detachAnalyser (analyser); // Fed here alone
+    pumpMessages (100);
+
+    for (const auto windowMs : { 1000, 100 })
+    {
+        analyser.setTimeWindow (windowMs);
+        const auto labelledRowsPerSecond = std::clamp (windowMs / 2, 128, 512) * 1000.0 / windowMs;
+
+        for (const auto rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
+        {
+            SCOPED_TRACE (testing::Message() << windowMs << " ms at " << rate);
+            EXPECT_NEAR (measureRowsPerSecond (analyser, repaints, rate), labelledRowsPerSecond,
+                         0.05 * labelledRowsPerSecond);
+        }
+    }
+}
+
+TEST_F (AnalyserOnScreen, BackInSightItShowsTheTimeThatItWasAwayAsBlack)
+{
+    constexpr double rate = 48000.0;
+    rig.processor.detachAnalyser (analyser); // Fed here alone
+    analyser.setSampleRate (rate);
+    pumpMessages (100); // It analyses once it has seen itself on screen
+
+    // At 1000 ms, a row of the picture and a pixel of the plot are 2 ms of audio.
+    for (const auto& [awaySeconds, risen] : { std::pair { 0.4, 200 }, { 1.5, 500 } })
+    {
+        SCOPED_TRACE (awaySeconds);
+
+        for (int i = 0; i < 3; ++i)
+        {
+            const auto before = repaints;
+            analyser.pushOutputSample (tone (1000.0, 0.5f, (int) Spectrum::frameSize, rate));
+            ASSERT_TRUE (pumpUntil ([&] { return repaints > before; }));
+        }
+
+        ASSERT_EQ (risenRows (analyser, rate), 0);
+
+        panel.setVisible (false);
+        pumpMessages (100);
+        analyser.pushOutputSample (steady (0.0f, (int) (awaySeconds * rate)));
+        panel.setVisible (true);
+
+        EXPECT_TRUE (pumpUntil ([&] { return risenRows (analyser, rate) > 0; }, 3000));
+        EXPECT_NEAR (risenRows (analyser, rate), risen, 1);
+    }
 }
 
 TEST (FFTVisualizer, ReportsOnlyANewTimeWindowSoThatAnEchoEnds)

@@ -180,6 +180,45 @@ TEST_F (EditorMouse, AWindowClosedByItsOwnButtonTurnsItsSectionButtonOff)
     }
 }
 
+TEST_F (EditorMouse, ADoubleClickGivesTheWholeWaveformASecond)
+{
+    // At a rate low enough for the display to keep all of its longest window.
+    constexpr double rate = 24000.0;
+    processor.prepareToPlay (rate, 512);
+    auto& waveform = *editor->waveform;
+    const auto centre = waveform.getLocalBounds().getCentre().toFloat();
+    const auto window = [&] { return (double) waveform.getHistory().sizeOf (Trace::input) / rate; };
+
+    const auto turnWithCtrl = [&] (float deltaY)
+    {
+        const auto keysBefore = std::exchange (juce::ModifierKeys::currentModifiers, juce::ModifierKeys::ctrlModifier);
+        turnWheelOnScreen (waveform, centre, deltaY);
+        juce::ModifierKeys::currentModifiers = keysBefore;
+        pumpMessages (100); // The processor passes the new window on to the display
+    };
+
+    for (int notch = 0; notch < 8; ++notch)
+        turnWithCtrl (-0.125f);
+
+    ASSERT_EQ (processor.waveformTimeWindow, 100);
+    ASSERT_NEAR (window(), 0.1, 0.001) << "the traces span the wheel's window";
+
+    for (int press = 0; press < 2; ++press)
+    {
+        pointerEvent (waveform, centre, juce::ModifierKeys::leftButtonModifier);
+        pointerEvent (waveform, centre);
+    }
+
+    pumpMessages (100);
+    EXPECT_EQ (processor.waveformTimeWindow, 1000) << "the fader trace's time axis";
+    EXPECT_EQ (getParameterValue (processor.parameters, ParamID::timeWindow), 1000.0f);
+    EXPECT_NEAR (window(), 1.0, 0.001) << "the traces";
+
+    turnWithCtrl (0.125f);
+    EXPECT_EQ (processor.waveformTimeWindow, 1050) << "the next step of the wheel";
+    EXPECT_NEAR (window(), 1.05, 0.001);
+}
+
 TEST_F (EditorMouse, TheHandShowsOnlyOverThePaintedMakersName)
 {
     // The name's place is known once the window has been painted.

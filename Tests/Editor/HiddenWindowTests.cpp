@@ -1,9 +1,11 @@
 #include "Displays/OnScreen.h"
 #include "Displays/RepaintCounter.h"
+#include "Displays/Theme.h"
 #include "Editor/OpenEditor.h"
 #include "Harness/Gestures.h"
 #include "Harness/ReferencePicture.h"
 #include "Harness/Rig.h"
+#include "Settings/GlobalSettings.h"
 
 namespace fendracor
 {
@@ -100,6 +102,56 @@ TEST_P (HiddenWindow, PaintsNothingWhileOutOfSightAndThePresentAtOnceWhenBack)
     ASSERT_TRUE (playUntil ([&] { return isOnScreen (*editor); }, 5000, silence)) << "the window came back";
     rig.play (loud);
     EXPECT_TRUE (pumpUntil ([&] { return repaints > repaintsWhenHidden && thresholdRing() > 0.8f; }, 600));
+}
+
+TEST_P (HiddenWindow, BackInSightTheSpectrogramShowsNoAudioFromBeforeAsRecent)
+{
+    const auto showsTheTone = [&]
+    {
+        const auto picture = spectrogram();
+
+        for (int y = 10; y < picture.getHeight() - 18; ++y)
+            for (int x = 10; x < picture.getWidth() - 10; ++x)
+                if (const auto colour = picture.getPixelAt (x, y);
+                    colour.getSaturation() > 0.5f && colour.getBrightness() > 0.5f)
+                    return true;
+
+        return false;
+    };
+
+    ASSERT_TRUE (playUntil (showsTheTone, 5000, loud));
+    setHidden (true);
+    ASSERT_TRUE (playUntil ([&] { return ! isOnScreen (*editor); }, 5000, silence)) << "the window went out of sight";
+
+    // Longer than the analyser's window.
+    playFor (2500, silence);
+    setHidden (false);
+    ASSERT_TRUE (playUntil ([&] { return isOnScreen (*editor); }, 5000, silence)) << "the window came back";
+    pumpMessages (100);
+    EXPECT_FALSE (showsTheTone());
+}
+
+TEST_P (HiddenWindow, BackInSightTheSidePanelShowsAThemeChosenMeanwhileAtOnce)
+{
+    auto& panel = editor->sidePanel;
+    ASSERT_TRUE (panel.isShowing());
+    ASSERT_TRUE (playUntil ([&] { return isOnScreen (*editor); }, 5000, silence));
+
+    // The editor paints the panel from the panel's kept picture; its outline has the theme's colour.
+    const auto outlineAt = editor->getLocalPoint (&panel, juce::Point (0, 50));
+    const auto outline = [&] { return pictureOf (*editor).getPixelAt (outlineAt.x, outlineAt.y); };
+    auto& settings = GlobalSettings::getInstance();
+    const auto theme = settings.globalTheme;
+    ASSERT_EQ (outline(), getThemeAccentColour (theme));
+
+    setHidden (true);
+    ASSERT_TRUE (playUntil ([&] { return ! isOnScreen (*editor); }, 5000, silence)) << "the window went out of sight";
+    settings.setTheme (theme == 2 ? 3 : 2); // As another window of the plug-in does
+    playFor (200, silence);
+
+    setHidden (false);
+    EXPECT_EQ (outline(), getThemeAccentColour (settings.globalTheme)) << "before any refresh";
+    settings.setTheme (theme);
 }
 
 std::string nameOf (const testing::TestParamInfo<Hiding>& hiding)

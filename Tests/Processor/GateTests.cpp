@@ -240,6 +240,32 @@ TEST_F (Gate, TimesAStretchOverTheThresholdOnceItHasEnded)
     EXPECT_EQ (processor.lastOverThresholdMs, 100.0f);
 }
 
+TEST_F (Gate, ThePeakReadoutHoldsForThreeSecondsThenFallsAsFastAtEveryRate)
+{
+    for (const auto rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
+    {
+        SCOPED_TRACE (rate);
+        rig.prepare (rate);
+        const auto samplesOf = [rate] (double seconds) { return (int) std::lround (seconds * rate); };
+        const auto heldDbAfterSilence = [&] (double seconds)
+        {
+            rig.play (steady (0.0f, samplesOf (seconds)));
+            return toDecibels (processor.heldPeakLevel);
+        };
+
+        rig.play (steady (loud, samplesOf (0.01)));
+        ASSERT_NEAR (processor.heldPeakLevel, loud, 1.0e-3f);
+        const auto peakDb = toDecibels (processor.heldPeakLevel);
+
+        EXPECT_EQ (heldDbAfterSilence (2.99), peakDb) << "held";
+        EXPECT_LT (heldDbAfterSilence (0.02), peakDb) << "falling";
+
+        // 0.9999 a sample at 48 kHz.
+        const auto before = heldDbAfterSilence (0.1);
+        EXPECT_NEAR ((heldDbAfterSilence (0.5) - before) / 0.5, -41.69, 0.05) << "dB per second";
+    }
+}
+
 TEST (Decibels, ALevelIsAboveItsThresholdExactlyWhenItsDecibelsAre)
 {
     for (auto thresholdDb = -100.0f; thresholdDb <= 0.0f; thresholdDb += 0.37f)

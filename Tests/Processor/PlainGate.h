@@ -183,7 +183,9 @@ private:
             overThresholdMs = (float) std::exchange (samplesOver, 0) * 1000 / rate;
 
         samplesSincePeak = level > heldPeak ? 0 : samplesSincePeak + 1;
-        heldPeak = samplesSincePeak == 0 ? level : samplesSincePeak > 14400 ? 0.9999f * heldPeak : heldPeak;
+        const auto holdSamples = (int) std::lround (3 * rate);
+        const auto decay = (float) std::pow (0.9999, 48000 / rate);
+        heldPeak = samplesSincePeak == 0 ? level : samplesSincePeak > holdSamples ? decay * heldPeak : heldPeak;
     }
 
     const Settings s;

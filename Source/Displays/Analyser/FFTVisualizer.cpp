@@ -132,6 +132,12 @@ void FFTVisualizer::timerCallback()
 {
     // Polled, because a component is not told when a parent is hidden, its window is minimised or the host hides it.
     const auto canBeSeen = isOnScreen (*this);
+
+    // What was analysed before it went out of sight moves back by the time that it was away, or out of the picture.
+    if (canBeSeen && ! wasOnScreen)
+        scrollIn (spectrogram.skipTo (output.getNumPushed()));
+
+    wasOnScreen = canBeSeen;
     output.setWanted (canBeSeen);
 
     if (canBeSeen)
@@ -151,6 +157,14 @@ void FFTVisualizer::updateSpectrogram()
     // A spectrum at another rate moves the frequency lines.
     if (newRows >= spectrogram.getImage().getHeight())
         gridOverPlot.forget();
+
+    scrollIn (newRows);
+}
+
+void FFTVisualizer::scrollIn (int newRows)
+{
+    if (newRows == 0)
+        return;
 
     updatePlotPicture (newRows);
 

@@ -10,8 +10,9 @@
 namespace fendracor
 {
 
-/** The analyser: a spectrogram of the output under a grid of times and frequencies. While it is not on screen it
-    neither analyses nor scrolls.
+/** The analyser: a spectrogram of the output under a grid of times and frequencies. It scrolls by the audio that
+    passes, at the speed that its time labels say. While it is not on screen it neither analyses nor scrolls; when it
+    is back, what it showed before stands as far in the past as it is.
 
     The audio thread calls the AnalyserFeed; the rest is for the message thread. Whoever links it to a processor
     calls PluginProcessor::detachAnalyser before destroying it.
@@ -47,6 +48,7 @@ public:
 private:
     void timerCallback() override;
     void updateSpectrogram();
+    void scrollIn (int newRows);
     void updatePlotPicture (int newRows);
     void drawGrid (juce::Graphics& g, juce::Rectangle<int> plot) const;
     juce::Rectangle<int> getPlotArea() const;
@@ -55,6 +57,7 @@ private:
     SpectrumStream output;
     Spectrogram spectrogram;
     double lastStepSeconds = 0.0;
+    bool wasOnScreen = false;
 
     // The spectrogram at the plot's size in the display's pixels, as the last paint found them, with the grid over it,
     // kept up to date at each step, so that a paint copies it unscaled.

@@ -46,32 +46,84 @@ int Spectrogram::add (const Spectrum& spectrum)
         ! juce::exactlyEqual (std::exchange (sampleRate, spectrum.sampleRate), spectrum.sampleRate);
 
     if (startsAfresh)
-        clear();
-
-    const auto newRows = getRowsPerStep();
-    const auto height = image.getHeight(), keptRows = height - newRows;
-
-    if (topRow + newRows + height > tape.getHeight())
     {
-        tape.moveImageSection (0, 0, 0, topRow + newRows, numColumns, keptRows);
+        clear();
+        shownUpTo = spectrum.endSample - std::min<std::uint64_t> (spectrum.endSample, Spectrum::frameSize);
+    }
+    else if (shownUpTo.has_value() && spectrum.endSample <= *shownUpTo)
+        return 0;
+
+    const auto newRows = takeRowsFor (spectrum.endSample);
+
+    if (newRows > 0)
+    {
+        scrollUp (newRows);
+        const juce::Image::BitmapData pixels (image, 0, image.getHeight() - newRows, numColumns, newRows,
+                                              juce::Image::BitmapData::writeOnly);
+
+        for (int column = 0; column < numColumns; ++column)
+            pixels.setPixelColour (column, 0,
+                                   colourOf (column, spectrum.magnitudes[binOfColumn[(std::size_t) column]]));
+
+        // The rows of one step are alike.
+        for (int row = 1; row < newRows; ++row)
+            std::memcpy (pixels.getLinePointer (row), pixels.getLinePointer (0),
+                         (std::size_t) (numColumns * pixels.pixelStride));
+    }
+
+    return startsAfresh ? image.getHeight() : newRows;
+}
+
+int Spectrogram::skipTo (std::uint64_t endSample)
+{
+    if (! shownUpTo.has_value() || endSample <= *shownUpTo)
+    {
+        shownUpTo = std::max (shownUpTo.value_or (0), endSample);
+        return 0;
+    }
+
+    const auto newRows = takeRowsFor (endSample);
+
+    if (newRows == 0)
+        return 0;
+
+    scrollUp (newRows);
+    image.clear ({ 0, image.getHeight() - newRows, numColumns, newRows }, juce::Colours::black);
+    return newRows;
+}
+
+int Spectrogram::takeRowsFor (std::uint64_t endSample)
+{
+    const auto since = shownUpTo.value_or (endSample - std::min<std::uint64_t> (endSample, Spectrum::frameSize));
+    shownUpTo = endSample;
+
+    if (! (sampleRate > 0.0) || endSample <= since)
+        return 0;
+
+    // As many rows a second of audio as the time labels say.
+    const auto rowsPerSecond = getNumRows() * 1000.0 / std::max (timeWindowMs, 1);
+    const auto rows = partRow + (double) (endSample - since) / sampleRate * rowsPerSecond;
+    const auto wholeRows = std::min (std::floor (rows), (double) getNumRows());
+
+    partRow = wholeRows < getNumRows() ? rows - wholeRows : 0.0;
+    return (int) wholeRows;
+}
+
+void Spectrogram::scrollUp (int rows)
+{
+    const auto height = image.getHeight(), keptRows = height - rows;
+
+    if (topRow + rows + height > tape.getHeight())
+    {
+        if (keptRows > 0)
+            tape.moveImageSection (0, 0, 0, topRow + rows, numColumns, keptRows);
+
         topRow = 0;
     }
     else
-        topRow += newRows;
+        topRow += rows;
 
     image = tape.getClippedImage ({ 0, topRow, numColumns, height });
-
-    const juce::Image::BitmapData pixels (image, 0, keptRows, numColumns, newRows, juce::Image::BitmapData::writeOnly);
-
-    for (int column = 0; column < numColumns; ++column)
-        pixels.setPixelColour (column, 0, colourOf (column, spectrum.magnitudes[binOfColumn[(std::size_t) column]]));
-
-    // The rows of one step are alike.
-    for (int row = 1; row < newRows; ++row)
-        std::memcpy (pixels.getLinePointer (row), pixels.getLinePointer (0),
-                     (std::size_t) (numColumns * pixels.pixelStride));
-
-    return startsAfresh ? image.getHeight() : newRows;
 }
 
 std::optional<float> Spectrogram::getPositionOf (double hz) const
@@ -90,6 +142,7 @@ void Spectrogram::clear()
     tape.clear (tape.getBounds(), juce::Colours::black);
     topRow = 0;
     image = tape.getClippedImage ({ 0, topRow, numColumns, getNumRows() });
+    partRow = 0.0; // A part of a row of the old picture
 
     // They follow from the rate alone, which a new picture may have.
     binOfColumn.resize (numColumns);
@@ -101,12 +154,6 @@ void Spectrogram::clear()
 int Spectrogram::getNumRows() const
 {
     return std::clamp (timeWindowMs / millisecondsPerRow, minRows, maxRows);
-}
-
-int Spectrogram::getRowsPerStep() const
-{
-    const auto windowSeconds = std::max (timeWindowMs, 1) / 1000.0;
-    return std::clamp ((int) (getNumRows() * getStepSeconds() / windowSeconds), 1, getNumRows() / 10);
 }
 
 std::size_t Spectrogram::getBinOfColumn (int column) const

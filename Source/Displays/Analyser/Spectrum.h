@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace fendracor
 {
 
-/** The magnitudes of one analysed frame, with the rate that gives its bins their frequencies. The audio thread
-    fills them, and hands them to the message thread through a TripleBuffer.
+/** The magnitudes of one analysed frame, with the rate that gives its bins their frequencies and the place of its
+    end in the signal. The audio thread fills them, and hands them to the message thread through a TripleBuffer.
 */
 struct Spectrum
 {
@@ -19,6 +20,7 @@ struct Spectrum
 
     Bins magnitudes {};
     double sampleRate = defaultSampleRate;
+    std::uint64_t endSample = 0; ///< How many samples the signal had when the frame ended
 };
 
 } // namespace fendracor

@@ -15,26 +15,32 @@ void SpectrumStream::setSampleRate (double newRate)
 
 void SpectrumStream::push (Samples samples)
 {
+    auto position = numPushed.load (std::memory_order_relaxed);
+
     while (! samples.empty())
     {
         const auto count = std::min (samples.size(), Spectrum::frameSize - numCollected);
         std::copy_n (samples.data(), count, frame.data() + numCollected);
         samples = samples.subspan (count);
         numCollected = (numCollected + count) % Spectrum::frameSize;
+        position += count;
 
         // Only the latest spectrum is ever read, so of a long block only the last whole frame counts.
         if (numCollected == 0 && samples.size() < Spectrum::frameSize && isWanted)
-            analyseFrame();
+            analyseFrame (position);
     }
+
+    numPushed.store (position, std::memory_order_release);
 }
 
-void SpectrumStream::analyseFrame()
+void SpectrumStream::analyseFrame (std::uint64_t endSample)
 {
     window.multiplyWithWindowingTable (frame.data(), Spectrum::frameSize);
     transform.performFrequencyOnlyForwardTransform (frame.data(), true);
 
     auto& spectrum = spectra.getDraft();
     spectrum.sampleRate = sampleRate;
+    spectrum.endSample = endSample;
     std::copy_n (frame.begin(), Spectrum::numBins, spectrum.magnitudes.begin());
     shaper.applySpectralTilt (spectrum.magnitudes);
     shaper.applySixthOctaveSmoothing (spectrum.magnitudes);

@@ -26,10 +26,13 @@ public:
     /** Moves on to the latest spectrum. False if there is no new one. */
     bool advance() { return spectra.advance(); }
 
+    /** How many samples have been pushed, analysed or not. */
+    std::uint64_t getNumPushed() const { return numPushed.load (std::memory_order_acquire); }
+
     const Spectrum& getSpectrum() const { return spectra.getCurrent(); }
 
 private:
-    void analyseFrame();
+    void analyseFrame (std::uint64_t endSample);
 
     juce::dsp::FFT transform { Spectrum::order };
     juce::dsp::WindowingFunction<float> window { Spectrum::frameSize, juce::dsp::WindowingFunction<float>::hann, true };
@@ -38,6 +41,7 @@ private:
 
     std::array<float, 2 * Spectrum::frameSize> frame {}; ///< The transform works in place, and needs the second half.
     std::size_t numCollected = 0;
+    std::atomic<std::uint64_t> numPushed { 0 };
 
     std::atomic<bool> isWanted { false };
     TripleBuffer<Spectrum> spectra;

@@ -48,8 +48,10 @@ OpeningEnvelope::OpeningEnvelope (const WaveformScene& scene, const SampleView& 
     const auto size = (float) input.size();
     const auto timeOf = [&] (float index) { return std::min (index, size - 1.0f) / (size - 1.0f) * window; };
 
-    const auto onset = (float) findInputOnset (scene, input).value_or (0);
-    opens = onset > 0.0f;
+    // An onset at the first sample is still one: the oldest sample shown may already be above the threshold.
+    const auto found = findInputOnset (scene, input);
+    const auto onset = (float) found.value_or (0);
+    opens = found.has_value();
     attackStart = timeOf (onset);
     attackEnd = attackStart + gate.attackMs;
 

@@ -381,7 +381,10 @@ void WaveformComponent::mouseExit (const juce::MouseEvent&)
 
 void WaveformComponent::mouseDoubleClick (const juce::MouseEvent&)
 {
+    // The traces, the fader trace and the wheel's next step all start from the new window.
     processor.waveformTimeWindow = doubleClickWindowMs;
+    displayTimeWindowMs = doubleClickWindowMs;
+    refreshDisplaySize();
     announceTimeWindow (doubleClickWindowMs);
 }
 

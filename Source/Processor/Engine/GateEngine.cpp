@@ -7,7 +7,7 @@ void GateEngine::prepare (double sampleRate, float rangeDb)
 {
     std::apply ([&] (auto&... path) { (path.detector.prepare (sampleRate), ...); }, paths);
     ambience.prepare (sampleRate);
-    meters.reset();
+    meters.prepare (sampleRate);
     restAt (toGain (rangeDb));
 }
 

@@ -3,6 +3,16 @@
 namespace fendracor
 {
 
+void Meters::prepare (double sampleRate)
+{
+    // As long as the readout's caption says, and falling by 0.9999 a sample at 48 kHz, at the same speed at any rate.
+    constexpr double holdSeconds = 3.0, decayAt48k = 0.9999, referenceRate = 48000.0;
+
+    heldPeakSamples = (int) std::lround (holdSeconds * sampleRate);
+    heldPeakDecay = (float) std::pow (decayAt48k, referenceRate / sampleRate);
+    reset();
+}
+
 void Meters::reset()
 {
     readings.keyLevelMeter = 0.0f;
@@ -17,8 +27,7 @@ void Meters::reset()
 
 void Meters::followLevels (const KeyLevels& levels, std::size_t size)
 {
-    constexpr float decay = 0.999f, heldPeakDecay = 0.9999f;
-    constexpr int heldPeakSamples = 14400;
+    constexpr float decay = 0.999f;
 
     float key = readings.keyLevelMeter, output = readings.outputLevelMeter, aGain = readings.aGainLevelMeter;
     float heldPeak = readings.heldPeakLevel;

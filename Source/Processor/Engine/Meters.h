@@ -12,7 +12,10 @@ namespace fendracor
 class Meters
 {
 public:
-    explicit Meters (EngineReadings& readingsToPublish) : readings (readingsToPublish) {}
+    explicit Meters (EngineReadings& readingsToPublish) : readings (readingsToPublish) { prepare (44100.0); }
+
+    /** Sets the peak hold's times for the rate, and clears as reset() does. */
+    void prepare (double sampleRate);
 
     /** Clears everything but the A-Gain meter. */
     void reset();
@@ -47,7 +50,8 @@ private:
 
     EngineReadings& readings;
     BlockArray<float> outputPeaks {}, aGainPeaks {};
-    int heldPeakCountdown = 0;
+    int heldPeakCountdown = 0, heldPeakSamples = 0;
+    float heldPeakDecay = 1.0f; ///< For each sample after the hold
     bool overThreshold = false;
     std::int64_t statisticsSampleCounter = 0, overThresholdStartSample = 0;
 };

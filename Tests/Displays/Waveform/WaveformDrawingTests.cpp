@@ -92,6 +92,16 @@ TEST_F (WaveformDrawing, TheFaderTraceOpensWhereTheInputPassesTheThreshold)
     expectLine (picture(), faderColour, { { 430, -60 }, { 570, 0 }, { 680, -40 } });
 }
 
+TEST_F (WaveformDrawing, TheFaderTraceOpensAtTheLeftEdgeWhenTheInputIsLoudThere)
+{
+    // The oldest sample shown is already above the threshold: a hit's tail at the left edge.
+    showBurst (0, 20, -10.0f);
+    ASSERT_GT (peakOf (read (Trace::input), 0, 1), 0.3f) << "the burst reaches the left edge";
+
+    // The attack takes 40 columns from the edge, the hold 100 and the release 200.
+    expectLine (picture(), faderColour, { { 60, 0 }, { 130, 0 }, { 190, -30 }, { 240, -40 }, { 400, -60 } });
+}
+
 TEST_F (WaveformDrawing, TheFaderTraceTakesItsOpacityAndHidesForALowThresholdInPlayback)
 {
     const auto lineAt = [&] (int db) { return picture().getPixelAt (700, rowOf (db) - 1); };

@@ -325,7 +325,7 @@ TEST_F (WaveformMouse, TheWheelWithCtrlStepsTheWindowWithinItsLimits)
     EXPECT_EQ (waveform->clampDisplaySettings(), 1150);
 }
 
-TEST_F (WaveformMouse, ADoubleClickResetsOnlyTheProcessorsWindow)
+TEST_F (WaveformMouse, ADoubleClickResetsTheProcessorsWindowAndTheDisplaysOwn)
 {
     int announced = 0;
     waveform->onTimeWindowChanged = [&] (int ms) { announced = ms; };
@@ -333,7 +333,8 @@ TEST_F (WaveformMouse, ADoubleClickResetsOnlyTheProcessorsWindow)
 
     EXPECT_EQ (announced, 1000);
     EXPECT_EQ (processor.waveformTimeWindow, 1000);
-    EXPECT_EQ (waveform->clampDisplaySettings(), 500);
+    EXPECT_EQ (waveform->clampDisplaySettings(), 1000);
+    EXPECT_EQ (read (Trace::input).size(), 30000u) << "as much of 1000 ms as the display keeps";
 }
 
 TEST_F (WaveformMouse, ASidewaysDragAddsUpAndIsLoggedWhileStopped)
