@@ -123,6 +123,7 @@ PluginEditor::~PluginEditor()
         pluginProcessor.themeCallback = nullptr;
 
     waveform->onTimeWindowChanged = nullptr;
+    waveform->onPointDragStart = waveform->onPointDragEnd = nullptr;
     sidePanel.onTimeWindowChanged = nullptr;
     sidePanel.onAdvancedOnlyClicked = nullptr;
     sidePanel.setVisible (false);
