@@ -43,6 +43,59 @@ TEST (EditorControls, ControlsFollowWhateverChangesTheProcessor)
     EXPECT_TRUE (editor->presetBar.miniButton.getToggleState());
 }
 
+TEST (EditorControls, TheAGainKnobShowsActGainAfterEveryModeChangeThatItsButtonDidNotMake)
+{
+    // States as a host keeps them, each saved by an instance of its own.
+    const auto stateWith = [] (int mode, float actGain)
+    {
+        Rig other;
+        other.set (ParamID::actGain, actGain);
+        other.change ({ .saturationMode = mode });
+        return other.saveState();
+    };
+
+    Rig rig;
+    rig.set (ParamID::actGain, -7.0f);
+    OpenEditor editor (rig.processor);
+    const auto& knob = editor->knobRow.getKnob (KnobRow::aGain);
+    const auto& modeButton = editor->knobRow.aGainMode.aGainModeButton;
+
+    const auto expectShown = [&] (const char* letter, float actGain, bool withinScale = true)
+    {
+        ASSERT_TRUE (pumpUntil ([&] { return modeButton.getButtonText() == letter; })) << letter;
+        pumpMessages (150);
+        EXPECT_FLOAT_EQ (rig.get (ParamID::actGain), actGain);
+
+        if (withinScale)
+        {
+            EXPECT_NEAR (knob.getValue(), actGain, 1.0e-4);
+        }
+    };
+
+    // A drive mode's scale of 0 to 10 cannot show -7 dB; the way back must not keep what it showed instead, whether
+    // a host or undo takes it.
+    rig.restoreState (stateWith (SaturationMode::saturation, -7.0f));
+    expectShown ("S", -7.0f, false);
+    click (editor->presetBar.undoButton);
+    expectShown ("L", -7.0f);
+
+    const struct
+    {
+        int mode;
+        float actGain;
+        const char* letter;
+    } restores[] { { SaturationMode::saturation, -7.0f, "S" }, { SaturationMode::linear, -7.0f, "L" },
+                   { SaturationMode::overdrive, 3.0f, "O" },   { SaturationMode::linear, -7.0f, "L" },
+                   { SaturationMode::overdrive, -7.0f, "O" },  { SaturationMode::saturation, 4.0f, "S" } };
+
+    for (const auto& [mode, actGain, letter] : restores)
+    {
+        SCOPED_TRACE (letter + juce::String (actGain));
+        rig.restoreState (stateWith (mode, actGain));
+        expectShown (letter, actGain, mode == SaturationMode::linear || actGain >= 0.0f);
+    }
+}
+
 TEST (EditorControls, AChangeFromAnyThreadReachesWhatTheWindowDraws)
 {
     Rig rig;
