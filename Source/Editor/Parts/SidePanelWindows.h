@@ -30,9 +30,6 @@ public:
     /** On a change of layout: hides the windows and turns their buttons off. */
     void hideWindows();
 
-    /** The advanced-only switch of every panel, the editor's and the windows', shows BASIC's state. */
-    void showAdvancedOnly (bool on);
-
     /** The panels of the windows that exist, for a change of language. */
     std::vector<SidePanelComponent*> getWindowPanels() const;
 
@@ -63,7 +60,6 @@ private:
 
     PluginProcessor& processor;
     SidePanelComponent& sidePanel;
-    juce::TextButton& basicButton;
     std::array<Window, 3> windows;
 
     JUCE_DECLARE_NON_COPYABLE (SidePanelWindows)
