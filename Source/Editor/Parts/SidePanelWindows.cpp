@@ -133,6 +133,18 @@ void SidePanelWindows::placeBesideEditor (juce::Component& popup) const
     popup.setTopLeftPosition (x, below + popup.getHeight() <= area.getBottom() || above < area.getY() ? below : above);
 }
 
+void SidePanelWindows::followEditor (bool editorIsOnScreen)
+{
+    if (editorIsOnScreen != hiddenWithEditor)
+        return;
+
+    hiddenWithEditor = ! editorIsOnScreen;
+
+    for (auto& window : windows)
+        if (window.isOpen && window.popup != nullptr)
+            window.popup->setVisible (editorIsOnScreen);
+}
+
 void SidePanelWindows::hideWindows()
 {
     for (auto& window : windows)

@@ -30,6 +30,11 @@ public:
     /** On a change of layout: hides the windows and turns their buttons off. */
     void hideWindows();
 
+    /** Each refresh tick: the open windows go out of sight with the editor's window, where they would stay on top
+        and go on drawing, and come back with it. They stay open meanwhile, as their buttons show.
+    */
+    void followEditor (bool editorIsOnScreen);
+
     /** The panels of the windows that exist, for a change of language. */
     std::vector<SidePanelComponent*> getWindowPanels() const;
 
@@ -61,6 +66,7 @@ private:
     PluginProcessor& processor;
     SidePanelComponent& sidePanel;
     std::array<Window, 3> windows;
+    bool hiddenWithEditor = false;
 
     JUCE_DECLARE_NON_COPYABLE (SidePanelWindows)
 };
