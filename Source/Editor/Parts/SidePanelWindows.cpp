@@ -141,8 +141,15 @@ void SidePanelWindows::followEditor (bool editorIsOnScreen)
     hiddenWithEditor = ! editorIsOnScreen;
 
     for (auto& window : windows)
-        if (window.isOpen && window.popup != nullptr)
-            window.popup->setVisible (editorIsOnScreen);
+    {
+        if (! window.isOpen || window.popup == nullptr)
+            continue;
+
+        if (editorIsOnScreen)
+            window.popup->showWithoutFocus();
+        else
+            window.popup->setVisible (false);
+    }
 }
 
 void SidePanelWindows::hideWindows()
