@@ -123,6 +123,7 @@ PluginEditor::~PluginEditor()
         pluginProcessor.themeCallback = nullptr;
 
     waveform->onTimeWindowChanged = nullptr;
+    waveform->onPointDragStart = waveform->onPointDragEnd = nullptr;
     sidePanel.onTimeWindowChanged = nullptr;
     sidePanel.onAdvancedOnlyClicked = nullptr;
     sidePanel.setVisible (false);
@@ -227,7 +228,10 @@ void PluginEditor::timerCallback()
     serverNotices.countTick();
 
     // What only moves on screen waits while nobody can see it, and is brought up to date in the first tick after.
-    if (! isOnScreen (*this))
+    const auto onScreen = isOnScreen (*this);
+    sidePanelWindows.followEditor (onScreen);
+
+    if (! onScreen)
         return;
 
     noticeBar.messageLabel.scrollStep();

@@ -130,11 +130,6 @@ void SidePanelComponent::showSection (int section)
     resized();
 }
 
-void SidePanelComponent::showAdvancedOnly (bool on)
-{
-    utility->showAdvancedOnly (on);
-}
-
 void SidePanelComponent::refreshControls()
 {
     sidechain->refreshFromProcessor();

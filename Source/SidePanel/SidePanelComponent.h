@@ -64,8 +64,7 @@ public:
     /** Called with a time window in milliseconds, 100 to 10000, that one of the analysers has chosen. */
     std::function<void (int)> onTimeWindowChanged;
 
-    /** The utility section's advanced-only switch: shows BASIC's state, and tells what a click has chosen. */
-    void showAdvancedOnly (bool on);
+    /** The utility section's advanced-only switch, which shows the stored setting, tells what a click has chosen. */
     std::function<void (bool)> onAdvancedOnlyClicked;
 
     /** Set by the editor. The panel makes no call through presetManager. */

@@ -102,13 +102,14 @@ void UtilitySection::setUpThemeAndLinks()
     PanelStyle::setColours (advancedOnlyButton, advancedColours);
     advancedOnlyButton.onClick = [this]
     {
-        const auto on = ! advancedOnlyButton.getToggleState();
-        showAdvancedOnly (on);
-        GlobalSettings::getInstance().setAdvancedOnly (on);
+        // A click changes the stored setting, which the switch shows.
+        auto& settings = GlobalSettings::getInstance();
+        const auto on = ! settings.globalAdvancedOnly;
+        settings.setAdvancedOnly (on);
         setParameterValueWithGesture (valueTreeState, ParamID::advancedOnly, on ? 1.0f : 0.0f);
         refresh();
 
-        // The setting may have held this value already, and then told no one.
+        // The window around the panel follows at once, also before it listens to the setting.
         juce::NullCheckedInvocation::invoke (onAdvancedOnlyClicked, on);
     };
 
@@ -259,21 +260,12 @@ void UtilitySection::refresh()
 {
     const auto& settings = GlobalSettings::getInstance();
 
-    if (settings.globalAdvancedOnly != shownSetting)
-    {
-        shownSetting = settings.globalAdvancedOnly;
-        showAdvancedOnly (shownSetting);
-    }
+    advancedOnlyButton.setToggleState (settings.globalAdvancedOnly, juce::dontSendNotification);
 
     if (! themeSlider.isMouseButtonDown())
         themeSlider.setValue (settings.globalTheme, juce::dontSendNotification);
 
     applyToWaveform();
-}
-
-void UtilitySection::showAdvancedOnly (bool on)
-{
-    advancedOnlyButton.setToggleState (on, juce::dontSendNotification);
 }
 
 void UtilitySection::openManualPage()

@@ -24,13 +24,10 @@ public:
                     WaveformComponent* const& editorWaveform);
     ~UtilitySection() override;
 
-    /** Shows the settings in force, and hands the density and opacity to a waveform that has not had them. The
-        advanced-only switch follows changes of the setting, and otherwise keeps what showAdvancedOnly() gave it.
+    /** Shows the settings in force, the advanced-only switch the stored setting among them, and hands the density
+        and opacity to a waveform that has not had them.
     */
     void refresh();
-
-    /** Shows the switch on or off, as the window's BASIC button does, without telling anyone. */
-    void showAdvancedOnly (bool on);
 
     /** Called after the advanced-only switch was clicked, with its new state. */
     std::function<void (bool)> onAdvancedOnlyClicked;
@@ -62,7 +59,6 @@ private:
     PluginProcessor* const processor;
     WaveformComponent* const& editorWaveform;
     WaveformComponent* waveformWithSettings = nullptr;
-    bool shownSetting = false; ///< The advanced-only setting when the switch last followed it
 
     // Before the controls: a slider that is destroyed during a drag ends it through these.
     std::unique_ptr<ParameterControl> density, bufferSize, faderOpacity;

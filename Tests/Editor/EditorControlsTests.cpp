@@ -43,6 +43,59 @@ TEST (EditorControls, ControlsFollowWhateverChangesTheProcessor)
     EXPECT_TRUE (editor->presetBar.miniButton.getToggleState());
 }
 
+TEST (EditorControls, TheAGainKnobShowsActGainAfterEveryModeChangeThatItsButtonDidNotMake)
+{
+    // States as a host keeps them, each saved by an instance of its own.
+    const auto stateWith = [] (int mode, float actGain)
+    {
+        Rig other;
+        other.set (ParamID::actGain, actGain);
+        other.change ({ .saturationMode = mode });
+        return other.saveState();
+    };
+
+    Rig rig;
+    rig.set (ParamID::actGain, -7.0f);
+    OpenEditor editor (rig.processor);
+    const auto& knob = editor->knobRow.getKnob (KnobRow::aGain);
+    const auto& modeButton = editor->knobRow.aGainMode.aGainModeButton;
+
+    const auto expectShown = [&] (const char* letter, float actGain, bool withinScale = true)
+    {
+        ASSERT_TRUE (pumpUntil ([&] { return modeButton.getButtonText() == letter; })) << letter;
+        pumpMessages (150);
+        EXPECT_FLOAT_EQ (rig.get (ParamID::actGain), actGain);
+
+        if (withinScale)
+        {
+            EXPECT_NEAR (knob.getValue(), actGain, 1.0e-4);
+        }
+    };
+
+    // A drive mode's scale of 0 to 10 cannot show -7 dB; the way back must not keep what it showed instead, whether
+    // a host or undo takes it.
+    rig.restoreState (stateWith (SaturationMode::saturation, -7.0f));
+    expectShown ("S", -7.0f, false);
+    click (editor->presetBar.undoButton);
+    expectShown ("L", -7.0f);
+
+    const struct
+    {
+        int mode;
+        float actGain;
+        const char* letter;
+    } restores[] { { SaturationMode::saturation, -7.0f, "S" }, { SaturationMode::linear, -7.0f, "L" },
+                   { SaturationMode::overdrive, 3.0f, "O" },   { SaturationMode::linear, -7.0f, "L" },
+                   { SaturationMode::overdrive, -7.0f, "O" },  { SaturationMode::saturation, 4.0f, "S" } };
+
+    for (const auto& [mode, actGain, letter] : restores)
+    {
+        SCOPED_TRACE (letter + juce::String (actGain));
+        rig.restoreState (stateWith (mode, actGain));
+        expectShown (letter, actGain, mode == SaturationMode::linear || actGain >= 0.0f);
+    }
+}
+
 TEST (EditorControls, AChangeFromAnyThreadReachesWhatTheWindowDraws)
 {
     Rig rig;
@@ -159,52 +212,90 @@ TEST (EditorControls, BasicGreysOutTheKnobRowUntilAdvanced)
     EXPECT_EQ (basic.getButtonText(), "BASIC");
 }
 
-TEST (EditorControls, BasicAndTheAdvancedOnlySwitchShowOneState)
+/** The advanced-only switch of a side panel, the editor's or a window's. */
+juce::Button& advancedOnlySwitchIn (const juce::Component& panel)
+{
+    for (auto* button : descendantsOf<juce::Button> (panel))
+        if (button->getName() == "advancedOnlyButton")
+            return *button;
+
+    throw std::runtime_error ("No advanced-only switch");
+}
+
+TEST (EditorControls, TheAdvancedOnlySwitchShowsWhatTheNextWindowDoes)
 {
     Rig rig;
-    OpenEditor editor (rig.processor);
-    const auto& settings = GlobalSettings::getInstance();
-    auto& basic = editor->modeButtons.basicButton;
+    std::optional<OpenEditor> editor;
+    editor.emplace (rig.processor);
+    auto& settings = GlobalSettings::getInstance();
+    ASSERT_FALSE (settings.globalAdvancedOnly) << "a fresh settings file";
 
-    const auto switchIn = [] (const juce::Component& panel) -> juce::Button&
+    const auto basic = [&]() -> juce::Button& { return (*editor)->modeButtons.basicButton; };
+    const auto shownSwitch = [&]() -> juce::Button&
     {
-        for (auto* button : descendantsOf<juce::Button> (panel))
-            if (button->getName() == "advancedOnlyButton")
-                return *button;
+        auto& panel = (*editor)->sidePanel;
 
-        throw std::runtime_error ("No advanced-only switch");
+        if (! panel.isVisible())
+            click ((*editor)->modeButtons.utilityButton);
+
+        return advancedOnlySwitchIn (panel);
     };
 
-    click (editor->modeButtons.utilityButton);
-    auto& inPanel = switchIn (editor->sidePanel);
+    // What the file holds when the next session reads it, and what the next window of this one does.
+    const auto expectStoredAndShown = [&] (bool advancedOnly)
+    {
+        EXPECT_EQ (shownSwitch().getToggleState(), advancedOnly);
+        pumpMessages (1200);
+        EXPECT_EQ (shownSwitch().getToggleState(), advancedOnly) << "the panel's refresh leaves it";
 
-    click (basic);
-    EXPECT_TRUE (inPanel.getToggleState());
-    pumpMessages (1200);
-    EXPECT_TRUE (inPanel.getToggleState()) << "the panel's refresh leaves it";
+        ASSERT_TRUE (settings.propertiesFile->saveIfNeeded());
+        EXPECT_EQ (GlobalSettings (settings.propertiesFile->getFile()).globalAdvancedOnly, advancedOnly);
 
-    // Off from the panel, although the setting was off all along.
-    click (inPanel);
-    EXPECT_FALSE (settings.globalAdvancedOnly);
-    EXPECT_EQ (basic.getButtonText(), "BASIC");
-    EXPECT_FALSE (rig.processor.faderIsAdvanced);
+        const auto isAdvanced = basic().getToggleState();
+        editor.reset();
+        editor.emplace (rig.processor);
+        EXPECT_EQ (basic().getToggleState(), advancedOnly) << "the next window";
+        EXPECT_EQ (rig.processor.faderIsAdvanced, advancedOnly);
+        EXPECT_EQ (shownSwitch().getToggleState(), advancedOnly);
 
-    click (inPanel);
-    EXPECT_TRUE (settings.globalAdvancedOnly);
-    EXPECT_EQ (basic.getButtonText(), "ADVANCED");
+        if (isAdvanced != advancedOnly)
+            click (basic()); // As the window was, for the next step
+    };
+
+    // BASIC switches this window alone: the stored setting, and so the switch, stay as they were.
+    click (basic());
+    EXPECT_EQ (basic().getButtonText(), "ADVANCED");
     EXPECT_TRUE (rig.processor.faderIsAdvanced);
+    expectStoredAndShown (false);
 
-    // A window of the mini layout starts with BASIC's state, and keeps following it.
-    click (basic);
-    editor->applyMiniMode (true);
-    click (editor->modeButtons.utilityButton);
-    auto* window = editor->sidePanelWindows.getWindow (SidePanelComponent::utilitySection);
+    click (shownSwitch());
+    EXPECT_TRUE (settings.globalAdvancedOnly);
+    EXPECT_EQ (basic().getButtonText(), "ADVANCED");
+    expectStoredAndShown (true);
+
+    click (basic());
+    EXPECT_EQ (basic().getButtonText(), "BASIC");
+    EXPECT_FALSE (rig.processor.faderIsAdvanced);
+    expectStoredAndShown (true);
+
+    click (shownSwitch());
+    EXPECT_FALSE (settings.globalAdvancedOnly);
+    EXPECT_EQ (basic().getButtonText(), "BASIC");
+    expectStoredAndShown (false);
+
+    // A window of the mini layout shows the setting too, whatever BASIC shows, and follows a change of it.
+    click (basic());
+    (*editor)->applyMiniMode (true);
+    click ((*editor)->modeButtons.utilityButton);
+    auto* window = (*editor)->sidePanelWindows.getWindow (SidePanelComponent::utilitySection);
     ASSERT_NE (window, nullptr);
-    auto& inWindow = switchIn (*window);
+    auto& inWindow = advancedOnlySwitchIn (*window);
     EXPECT_FALSE (inWindow.getToggleState());
 
-    click (basic);
-    EXPECT_TRUE (inWindow.getToggleState());
+    click (inWindow);
+    EXPECT_TRUE (settings.globalAdvancedOnly);
+    EXPECT_TRUE (advancedOnlySwitchIn ((*editor)->sidePanel).getToggleState());
+    EXPECT_TRUE (basic().getToggleState());
 }
 
 TEST (EditorControls, AClickOnTheBackgroundLeavesTheKeysWithTheEditor)

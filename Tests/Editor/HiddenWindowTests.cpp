@@ -154,6 +154,75 @@ TEST_P (HiddenWindow, BackInSightTheSidePanelShowsAThemeChosenMeanwhileAtOnce)
     settings.setTheme (theme);
 }
 
+/** The same in the mini layout, whose side-panel sections show in small windows of their own. */
+struct HiddenMiniWindows : HiddenWindow
+{
+    HiddenMiniWindows() { editor->applyMiniMode (true); }
+
+    SidePanelPopup& windowOf (int section)
+    {
+        auto* window = editor->sidePanelWindows.getWindow (section);
+
+        if (window == nullptr)
+            throw std::runtime_error ("No window for section " + std::to_string (section));
+
+        return *window;
+    }
+
+    bool isSeen (int section) { return isOnScreen (*windowOf (section).getContentComponent()); }
+};
+
+TEST_P (HiddenMiniWindows, GoWithTheEditorsWindowAndComeBackWithIt)
+{
+    auto& buttons = editor->modeButtons;
+    const struct
+    {
+        juce::Button& button;
+        int section;
+    } windows[] { { buttons.sidechainButton, SidePanelComponent::sidechainSection },
+                  { buttons.utilityButton, SidePanelComponent::utilitySection },
+                  { buttons.analyzerButton, SidePanelComponent::analyserSection } };
+
+    for (const auto& [button, section] : windows)
+    {
+        SCOPED_TRACE (section);
+        click (button);
+        ASSERT_TRUE (playUntil ([&] { return isSeen (section); }, 5000, silence)) << "the window opened";
+
+        setHidden (true);
+        EXPECT_TRUE (playUntil ([&] { return ! windowOf (section).isVisible(); }, 5000, silence));
+        EXPECT_FALSE (isSeen (section));
+        EXPECT_TRUE (button.getToggleState()) << "it is still open, out of sight";
+
+        setHidden (false);
+        EXPECT_TRUE (playUntil ([&] { return isSeen (section); }, 5000, silence)) << "it came back";
+    }
+
+    for (const auto& [button, section] : windows)
+        EXPECT_EQ (windowOf (section).isVisible(), section == SidePanelComponent::analyserSection)
+            << "a window closed before stays closed: " << section;
+}
+
+TEST_P (HiddenMiniWindows, TheAnalyzerWindowPaintsNothingWhileOutOfSight)
+{
+    click (editor->modeButtons.analyzerButton);
+    auto& window = windowOf (SidePanelComponent::analyserSection);
+    ASSERT_TRUE (playUntil ([&] { return isSeen (SidePanelComponent::analyserSection); }, 5000, silence));
+    const int& repaints = RepaintCounter::attachTo (window);
+    ASSERT_TRUE (playUntil ([&] { return repaints > 0; }, 5000, loud)) << "the counter sees what the window paints";
+
+    setHidden (true);
+    ASSERT_TRUE (playUntil ([&] { return ! isOnScreen (*editor); }, 5000, silence)) << "the editor went out of sight";
+    playFor (200, loud);
+    const auto repaintsWhenHidden = repaints;
+
+    playFor (600, loud);
+    EXPECT_EQ (repaints, repaintsWhenHidden);
+
+    setHidden (false);
+    EXPECT_TRUE (playUntil ([&] { return repaints > repaintsWhenHidden; }, 5000, loud)) << "it paints again";
+}
+
 std::string nameOf (const testing::TestParamInfo<Hiding>& hiding)
 {
     constexpr std::array names { "HostHidesItsWindow", "HostMinimisesItsWindow", "EditorWindowMinimised" };
@@ -161,6 +230,11 @@ std::string nameOf (const testing::TestParamInfo<Hiding>& hiding)
 }
 
 INSTANTIATE_TEST_SUITE_P (Editor, HiddenWindow,
+                          testing::Values (Hiding::hostHidesItsWindow, Hiding::hostMinimisesItsWindow,
+                                           Hiding::editorWindowMinimised),
+                          nameOf);
+
+INSTANTIATE_TEST_SUITE_P (Editor, HiddenMiniWindows,
                           testing::Values (Hiding::hostHidesItsWindow, Hiding::hostMinimisesItsWindow,
                                            Hiding::editorWindowMinimised),
                           nameOf);

@@ -101,6 +101,8 @@ TEST_F (Utility, AdvancedOnlyGoesToTheSettingsAndTheParameter)
 {
     auto& settings = GlobalSettings::getInstance();
     auto& button = rig.button ("advancedOnlyButton");
+    std::vector<bool> told;
+    rig.panel->onAdvancedOnlyClicked = [&] (bool on) { told.push_back (on); };
 
     for (const auto on : { true, false })
     {
@@ -110,25 +112,27 @@ TEST_F (Utility, AdvancedOnlyGoesToTheSettingsAndTheParameter)
         EXPECT_EQ (button.getToggleState(), on);
     }
 
+    EXPECT_EQ (told, (std::vector { true, false }));
+
     settings.setAdvancedOnly (true);
     EXPECT_TRUE (button.getToggleState()) << "a change made elsewhere";
 }
 
-TEST_F (Utility, TheAdvancedOnlySwitchKeepsWhatTheWindowShowsItAndTellsEachClick)
+TEST_F (Utility, TheAdvancedOnlySwitchShowsTheStoredSettingWhateverItWasToldBefore)
 {
+    auto& settings = GlobalSettings::getInstance();
     auto& button = rig.button ("advancedOnlyButton");
-    std::vector<bool> told;
-    rig.panel->onAdvancedOnlyClicked = [&] (bool on) { told.push_back (on); };
 
-    rig.panel->showAdvancedOnly (true);
+    // The switch and the setting apart, as a click that the settings store took no note of would leave them.
+    button.setToggleState (true, juce::dontSendNotification);
     pumpMessages (1200);
-    EXPECT_TRUE (button.getToggleState()) << "the panel's refresh leaves it";
+    EXPECT_FALSE (button.getToggleState()) << "the panel's refresh shows the setting";
 
-    // The setting was off all along, so only the callback can tell.
+    // A click changes what is stored, not what was shown.
+    button.setToggleState (true, juce::dontSendNotification);
     click (button);
-    EXPECT_FALSE (button.getToggleState());
-    EXPECT_FALSE (GlobalSettings::getInstance().globalAdvancedOnly);
-    EXPECT_EQ (told, (std::vector { false }));
+    EXPECT_TRUE (settings.globalAdvancedOnly);
+    EXPECT_TRUE (button.getToggleState());
 }
 
 TEST_F (Utility, TheThemeGoesToTheSettingsAndTheProcessor)

@@ -327,14 +327,17 @@ void WaveformComponent::buildControlPoints (const WaveformScene& scene, const Fa
 void WaveformComponent::mouseDown (const juce::MouseEvent& event)
 {
     lastDragPosition = event.getPosition();
-    pointDrag.reset();
+    endPointDrag();
 
     if (const auto scene = getScene(); scene.focus && ! getLocalBounds().isEmpty())
     {
         buildControlPoints (scene, FaderTrace (scene, WaveformSamples::from (history, scene)));
 
         if (const auto point = controlPoints.grab (lastDragPosition->toFloat()))
+        {
             pointDrag.emplace (processor.parameters, *point);
+            juce::NullCheckedInvocation::invoke (onPointDragStart);
+        }
 
         markDirty();
     }
@@ -368,10 +371,20 @@ void WaveformComponent::scrub (int pixels)
 void WaveformComponent::mouseUp (const juce::MouseEvent&)
 {
     lastDragPosition.reset();
-    pointDrag.reset();
+    endPointDrag();
     controlPoints.release();
     markDirty();
     setMouseCursor (juce::MouseCursor::NormalCursor);
+}
+
+void WaveformComponent::endPointDrag()
+{
+    if (! pointDrag.has_value())
+        return;
+
+    // The host's gesture ends first, so that whoever hears of the end finds the drag's last value in force.
+    pointDrag.reset();
+    juce::NullCheckedInvocation::invoke (onPointDragEnd);
 }
 
 void WaveformComponent::mouseExit (const juce::MouseEvent&)

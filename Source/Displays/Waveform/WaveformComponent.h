@@ -28,6 +28,9 @@ public:
     /** Called with milliseconds when the wheel or a double-click has chosen a time window. */
     std::function<void (int)> onTimeWindowChanged;
 
+    /** Called when a control point is taken hold of, and when it is let go: all that the drag changes is one edit. */
+    std::function<void()> onPointDragStart, onPointDragEnd;
+
     /** While set, the feeds are ignored and the display is black. */
     std::atomic<bool> suspended { false };
 
@@ -94,6 +97,7 @@ private:
                      std::span<const juce::Rectangle<int>> areaToWrite);
     void buildControlPoints (const WaveformScene& scene, const FaderTrace& faderTrace);
 
+    void endPointDrag();
     void scrub (int pixels);
     void announceTimeWindow (int milliseconds);
 

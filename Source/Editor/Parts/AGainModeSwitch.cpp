@@ -104,6 +104,8 @@ void AGainModeSwitch::showMode (int mode)
         knob.meterStyle = MeterStyle::gain;
     }
 
+    // The old range may have clamped the knob, and the parameter need not have moved since: it reads it again.
+    knob.setValue (getParameterValue (processor.parameters, ParamID::actGain), juce::dontSendNotification);
     knob.repaint();
 }
 

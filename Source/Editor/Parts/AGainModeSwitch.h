@@ -24,7 +24,9 @@ public:
     /** The click: the next mode, with its remembered value sent to actGain. */
     void cycleAGainMode();
 
-    /** Shows a mode on the button, the caption and the knob's scale, and leaves the value alone. */
+    /** Shows a mode on the button, the caption and the knob's scale, and the knob shows actGain on that scale. The
+        parameter is left alone.
+    */
     void showMode (int mode);
     int getShownMode() const { return shownMode; }
 

@@ -15,7 +15,6 @@ EditorModes::EditorModes (const Parts& partsToSwitch) : parts (partsToSwitch)
 EditorModes::~EditorModes()
 {
     parts.modeButtons.onReverseChanged = nullptr;
-    parts.modeButtons.onAdvancedShown = nullptr;
     parts.sidePanel.onAdvancedOnlyClicked = nullptr;
     parts.sidePanelWindows.onPanelShown = nullptr;
     parts.miniButton.onClick = nullptr;
@@ -41,8 +40,8 @@ void EditorModes::connectModeButtons()
         parts.knobRow.setAdvancedControlsEnabled (advanced);
     };
 
-    // The side panel's advanced-only switch and BASIC show one state, whichever was used.
-    buttons.onAdvancedShown = [this] (bool on) { parts.sidePanelWindows.showAdvancedOnly (on); };
+    // The side panel's advanced-only switch shows the stored setting, which BASIC leaves alone: it switches this
+    // window only. The switch changes the setting, and this window with it.
     parts.sidePanel.onAdvancedOnlyClicked = [this] (bool on) { applyAdvancedOnly (on); };
 
     auto& windows = parts.sidePanelWindows;

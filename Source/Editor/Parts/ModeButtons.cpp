@@ -131,7 +131,6 @@ void ModeButtons::showAdvanced (bool on)
 {
     basicButton.setToggleState (on, juce::dontSendNotification);
     basicButton.setButtonText (getLocalizedLabels (languageIndex)[on ? LabelSlot::advanced : LabelSlot::basic]);
-    juce::NullCheckedInvocation::invoke (onAdvancedShown, on);
 }
 
 void ModeButtons::layOut (int width, int height, bool mini)

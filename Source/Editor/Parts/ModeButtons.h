@@ -49,9 +49,6 @@ public:
     /** Called after REVERSE has changed the parameter. */
     std::function<void (bool)> onReverseChanged;
 
-    /** Called whenever BASIC is shown on (ADVANCED) or off, by whatever cause. */
-    std::function<void (bool)> onAdvancedShown;
-
     juce::TextButton bypassButton { "BYPASS" }, reverseButton { "REVERSE" }, basicButton { "BASIC" },
         focusButton { "FOCUS" }, freezeButton { "FREEZE" };
     juce::TextButton analyzerButton { "ANALYZER" }, sidechainButton { "SIDECHAIN" }, utilityButton { "UTILITY" };

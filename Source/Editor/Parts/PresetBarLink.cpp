@@ -249,6 +249,8 @@ std::unique_ptr<PresetBarController> connectPresetBar (const PresetBarParts& par
     };
     knobRow.onGestureStart = [&actions] { actions.undo.beginGesture(); };
     knobRow.onGestureEnd = [&actions] { actions.undo.endGesture(); };
+    waveform.onPointDragStart = [&actions] { actions.undo.beginGesture(); };
+    waveform.onPointDragEnd = [&actions] { actions.undo.endGesture(); };
 
     // Every press does the same, before a button or a point of the waveform acts on it. The tree and the menu are
     // where a preview is chosen, so pressing them keeps it.

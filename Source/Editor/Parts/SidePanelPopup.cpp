@@ -1,3 +1,6 @@
+// JUCE's own way to reach the X display that its windows live on; first, before any other header pulls JUCE in.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+
 #include "Editor/Parts/SidePanelPopup.h"
 
 namespace fendracor
@@ -44,6 +47,35 @@ void SidePanelPopup::closeButtonPressed()
 
     if (const auto callback = onClose)
         callback();
+}
+
+void SidePanelPopup::showWithoutFocus()
+{
+#if JUCE_LINUX || JUCE_BSD
+    // A window manager focuses a window that is mapped, unless its user time says that no user asked for it.
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+    const auto* peer = getPeer();
+
+    if (const auto window = peer != nullptr ? (::Window) (juce::pointer_sized_uint) peer->getNativeHandle() : 0;
+        display != nullptr && window != 0)
+    {
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+        const auto userTime = juce::XWindowSystemUtilities::Atoms::getCreating (display, "_NET_WM_USER_TIME");
+        long noUserAction = 0;
+        juce::X11Symbols::getInstance()->xChangeProperty (display, window, userTime, XA_CARDINAL, 32, PropModeReplace,
+                                                          (unsigned char*) &noUserAction, 1);
+    }
+#endif
+
+    // A top-level window that JUCE shows also takes the keys, unless it is told otherwise.
+    const juce::ScopedValueSetter<bool> withoutFocus (isShowingWithoutFocus, true);
+    setVisible (true);
+}
+
+void SidePanelPopup::visibilityChanged()
+{
+    if (! isShowingWithoutFocus)
+        DocumentWindow::visibilityChanged();
 }
 
 void SidePanelPopup::paint (juce::Graphics& g)

@@ -18,12 +18,18 @@ public:
     /** Hides the window, then tells onClose. */
     void closeButtonPressed() override;
 
+    /** Shows the window again without taking the keys from the window that has them. */
+    void showWithoutFocus();
+
     std::function<void()> onClose;
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    void visibilityChanged() override;
 
 private:
+    bool isShowingWithoutFocus = false;
+
     juce::TextButton closeButton { juce::String::fromUTF8 ("\xc3\x97") };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SidePanelPopup)

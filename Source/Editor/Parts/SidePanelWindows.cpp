@@ -10,7 +10,6 @@ SidePanelWindows::SidePanelWindows (PluginProcessor& processorToShow, SidePanelC
                                     ModeButtons& modeButtons)
     : processor (processorToShow),
       sidePanel (editorPanel),
-      basicButton (modeButtons.basicButton),
       windows { { { "Analyzer", SidePanelComponent::analyserSection, modeButtons.analyzerButton, {} },
                   { "Sidechain", SidePanelComponent::sidechainSection, modeButtons.sidechainButton, {} },
                   { "Utility", SidePanelComponent::utilitySection, modeButtons.utilityButton, {} } } }
@@ -94,7 +93,6 @@ void SidePanelWindows::toggleWindow (Window& window)
             panel->presetManager = &processor.presetManager;
             panel->editorWaveform = sidePanel.editorWaveform;
             panel->showSection (window.section);
-            panel->showAdvancedOnly (basicButton.getToggleState());
             panel->onAdvancedOnlyClicked = sidePanel.onAdvancedOnlyClicked;
             panel->setSize (400, 300);
             panel->setVisible (true);
@@ -135,6 +133,25 @@ void SidePanelWindows::placeBesideEditor (juce::Component& popup) const
     popup.setTopLeftPosition (x, below + popup.getHeight() <= area.getBottom() || above < area.getY() ? below : above);
 }
 
+void SidePanelWindows::followEditor (bool editorIsOnScreen)
+{
+    if (editorIsOnScreen != hiddenWithEditor)
+        return;
+
+    hiddenWithEditor = ! editorIsOnScreen;
+
+    for (auto& window : windows)
+    {
+        if (! window.isOpen || window.popup == nullptr)
+            continue;
+
+        if (editorIsOnScreen)
+            window.popup->showWithoutFocus();
+        else
+            window.popup->setVisible (false);
+    }
+}
+
 void SidePanelWindows::hideWindows()
 {
     for (auto& window : windows)
@@ -145,14 +162,6 @@ void SidePanelWindows::hideWindows()
         window.isOpen = false;
         window.button.setToggleState (false, juce::dontSendNotification);
     }
-}
-
-void SidePanelWindows::showAdvancedOnly (bool on)
-{
-    sidePanel.showAdvancedOnly (on);
-
-    for (auto* panel : getWindowPanels())
-        panel->showAdvancedOnly (on);
 }
 
 std::vector<SidePanelComponent*> SidePanelWindows::getWindowPanels() const

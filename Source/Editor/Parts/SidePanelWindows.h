@@ -30,8 +30,10 @@ public:
     /** On a change of layout: hides the windows and turns their buttons off. */
     void hideWindows();
 
-    /** The advanced-only switch of every panel, the editor's and the windows', shows BASIC's state. */
-    void showAdvancedOnly (bool on);
+    /** Each refresh tick: the open windows go out of sight with the editor's window, where they would stay on top
+        and go on drawing, and come back with it. They stay open meanwhile, as their buttons show.
+    */
+    void followEditor (bool editorIsOnScreen);
 
     /** The panels of the windows that exist, for a change of language. */
     std::vector<SidePanelComponent*> getWindowPanels() const;
@@ -63,8 +65,8 @@ private:
 
     PluginProcessor& processor;
     SidePanelComponent& sidePanel;
-    juce::TextButton& basicButton;
     std::array<Window, 3> windows;
+    bool hiddenWithEditor = false;
 
     JUCE_DECLARE_NON_COPYABLE (SidePanelWindows)
 };

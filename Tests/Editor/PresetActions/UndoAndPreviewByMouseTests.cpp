@@ -67,6 +67,74 @@ TEST_F (UndoAndPreviewByMouse, ADragIsOneUndoStepHoweverLongItPauses)
     }
 }
 
+/** The centres of the control points that focus mode draws, from left to right, as the eye finds them. */
+std::vector<juce::Point<int>> controlPointsShownIn (juce::Component& waveform)
+{
+    const auto picture = pictureOf (waveform);
+    std::vector<juce::Rectangle<int>> discs;
+
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            if (picture.getPixelAt (x, y).getARGB() == 0xfffff8e1)
+            {
+                const juce::Rectangle<int> pixel (x, y, 1, 1);
+                const auto near =
+                    std::ranges::find_if (discs, [&] (auto& disc) { return disc.expanded (2).intersects (pixel); });
+
+                if (near == discs.end())
+                    discs.push_back (pixel);
+                else
+                    *near = near->getUnion (pixel);
+            }
+
+    std::vector<juce::Point<int>> centres;
+    std::ranges::transform (discs, std::back_inserter (centres), [] (auto& disc) { return disc.getCentre(); });
+    std::ranges::sort (centres, [] (auto a, auto b) { return a.x < b.x; });
+    return centres;
+}
+
+TEST_F (UndoAndPreviewByMouse, ADragOfAControlPointIsOneUndoStep)
+{
+    auto& waveform = *editor->waveform;
+    setParameterIfChanged (processor.parameters, ParamID::range, -40.0f); // The points lie apart
+    press (editor->modeButtons.focusButton);
+    ASSERT_TRUE (waveform.focusMode);
+
+    // Two drags, down and up, as a mouse reports them: a move for every pixel, more than the history holds.
+    const float before = threshold();
+    std::vector<float> afterEachDrag;
+
+    for (const auto pixelsDown : { 16, -8 })
+    {
+        pumpMessages (100);
+        const auto points = controlPointsShownIn (waveform);
+        ASSERT_EQ (points.size(), 5u);
+        const auto at = points[2]; // The end of the hold: up and down, it moves the threshold alone.
+        const auto step = pixelsDown > 0 ? 1 : -1;
+
+        pointerAt (waveform, at, {});
+        pointerAt (waveform, at, juce::ModifierKeys::leftButtonModifier);
+
+        for (int moved = step; moved != pixelsDown + step; moved += step)
+            pointerAt (waveform, at + juce::Point (0, moved), juce::ModifierKeys::leftButtonModifier);
+
+        pointerAt (waveform, at + juce::Point (0, pixelsDown), {});
+        afterEachDrag.push_back (threshold());
+    }
+
+    ASSERT_LT (afterEachDrag[0], before - 15.0f);
+    ASSERT_GT (afterEachDrag[1], afterEachDrag[0] + 5.0f);
+    ASSERT_LT (afterEachDrag[1], before - 5.0f);
+    pumpMessages (UndoHistory::debounceMs + 200);
+
+    undo();
+    expectInForce ({ { ParamID::threshold, afterEachDrag[0] } });
+    undo();
+    expectInForce ({ { ParamID::threshold, before } });
+    EXPECT_DOUBLE_EQ (thresholdKnob(), before);
+    EXPECT_TRUE (waveform.focusMode) << "went back past the drags";
+}
+
 TEST_F (UndoAndPreviewByMouse, APreviewLeavesNoUndoStep)
 {
     // The previewed REVERSE differs from the one in force: the preset reverses, or REVERSE is on and it does not.
