@@ -206,5 +206,27 @@ TEST_F (EditorMouse, TheHandShowsOnlyOverThePaintedMakersName)
     }
 }
 
+TEST_F (EditorMouse, TheAGainModeButtonStaysInFrontOfItsKnob)
+{
+    bringKnobsToLife();
+    auto& button = editor->knobRow.aGainMode.aGainModeButton;
+    auto& buttons = editor->modeButtons;
+    int mode = processor.saturationMode;
+
+    // Its top left corner lies on the knob: a press there is the button's, whatever was opened before.
+    for (auto* section :
+         { &buttons.analyzerButton, &buttons.sidechainButton, &buttons.utilityButton, &buttons.utilityButton })
+    {
+        SCOPED_TRACE (section->getButtonText());
+        press (*section);
+        ASSERT_TRUE (editor->knobRow.getKnob (KnobRow::aGain).getBounds().contains (button.getPosition()));
+        EXPECT_EQ (editor->getComponentAt (button.getPosition()), &button);
+
+        pressOnScreen (button, { 0.5f, 0.5f });
+        EXPECT_EQ (processor.saturationMode, (mode + 1) % 3);
+        mode = processor.saturationMode;
+    }
+}
+
 } // namespace
 } // namespace fendracor

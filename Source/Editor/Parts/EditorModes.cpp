@@ -67,9 +67,7 @@ void EditorModes::connectModeButtons()
             if (button->isVisible())
                 button->toFront (false);
 
-        for (int id = 0; id < KnobRow::numKnobs; ++id)
-            if (auto& knob = parts.knobRow.getKnob ((KnobRow::Id) id); knob.isVisible())
-                knob.toFront (false);
+        parts.knobRow.bringKnobsToFront();
     };
 }
 
