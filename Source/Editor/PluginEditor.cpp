@@ -93,6 +93,7 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
     keyCommands.showSidePanelInfo = [this] { sidePanelWindows.showSidePanelInfo(); };
     keyCommands.showCopyrightPopup = [] { MakerSite::showCopyrightPopup(); };
     modes.applyMiniMode (isParameterOn (processorToShow.parameters, ParamID::miniMode));
+    modes.applySizeLimits();
     applyLanguageCaptions (languageIndex);
     registerHints (languageIndex, HintRound::languageChange);
     resized();
@@ -320,7 +321,10 @@ void PluginEditor::onTimeWindowChanged (int milliseconds, int longestMs, const j
 //== Layout ============================================================================================================
 void PluginEditor::resized()
 {
-    const int w = getWidth(), h = getHeight();
+    // A host may keep the window smaller than the layout needs: the layout keeps its least size then, and the window
+    // cuts it off, rather than lay its controls over each other.
+    const auto layout = modes.getLayoutBounds();
+    const int w = layout.getWidth(), h = layout.getHeight();
     const auto mini = modes.isMiniMode;
 
     if (waveform != nullptr)
@@ -340,10 +344,6 @@ void PluginEditor::resized()
     readouts.layOut (mini);
     readouts.setVisible (! mini && isInitialised);
 
-    // The mini layout has a fixed size.
-    if (isResizable() == mini)
-        setResizable (! mini, ! mini);
-
     if (gateGraph != nullptr && gateGraph->isVisible())
         gateGraph->setBounds (w - 290, (h - 240) / 2, 240, 240);
 }
@@ -351,7 +351,7 @@ void PluginEditor::resized()
 void PluginEditor::paint (juce::Graphics& g)
 {
     g.fillAll (background);
-    logoHotSpot = MakerLettering::paint (g, getHeight());
+    logoHotSpot = MakerLettering::paint (g, modes.getLayoutBounds().getHeight());
 
     if (waveform != nullptr && waveform->isVisible())
     {

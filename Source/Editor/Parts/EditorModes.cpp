@@ -152,7 +152,29 @@ void EditorModes::applyMiniMode (bool mini)
     parts.waveform.setVisible (! mini);
     parts.waveform.markDirty();
     editor.setSize (editor.getWidth(), mini ? miniHeight : fullHeight);
+    applySizeLimits();
     editor.resized();
+}
+
+void EditorModes::applySizeLimits()
+{
+    // JUCE's own largest size where the layout sets none.
+    const juce::ComponentBoundsConstrainer unlimited;
+    auto& editor = parts.editor;
+
+    if (isMiniMode)
+        editor.setResizeLimits (leastWidth, miniHeight, unlimited.getMaximumWidth(), miniHeight);
+    else
+        editor.setResizeLimits (leastWidth, leastFullHeight, unlimited.getMaximumWidth(), unlimited.getMaximumHeight());
+
+    // The mini layout has a fixed size.
+    editor.setResizable (! isMiniMode, ! isMiniMode);
+}
+
+juce::Rectangle<int> EditorModes::getLayoutBounds() const
+{
+    return { std::max (parts.editor.getWidth(), leastWidth),
+             std::max (parts.editor.getHeight(), isMiniMode ? miniHeight : leastFullHeight) };
 }
 
 //== Advanced ==========================================================================================================
