@@ -345,7 +345,7 @@ void PluginEditor::resized()
     readouts.setVisible (! mini && isInitialised);
 
     if (gateGraph != nullptr && gateGraph->isVisible())
-        gateGraph->setBounds (w - 290, (h - 240) / 2, 240, 240);
+        modes.placeGateGraph();
 }
 
 void PluginEditor::paint (juce::Graphics& g)

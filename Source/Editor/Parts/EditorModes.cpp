@@ -85,7 +85,7 @@ void EditorModes::toggleFocusMode()
 
     if (on)
     {
-        gateGraph.setBounds (parts.editor.getWidth() - 290, (parts.editor.getHeight() - 240) / 2, 240, 240);
+        placeGateGraph();
         juce::MessageManager::callAsync (
             [modes = juce::WeakReference<EditorModes> (this)]
             {
@@ -97,6 +97,18 @@ void EditorModes::toggleFocusMode()
 
     gateGraph.repaint();
     juce::Logger::writeToLog (juce::String ("Focus Mode: ") + (on ? "ON" : "OFF"));
+}
+
+void EditorModes::placeGateGraph()
+{
+    constexpr int size = 240, fromRight = 290;
+    const auto layout = getLayoutBounds();
+    const auto waveformArea = parts.waveform.getBounds();
+
+    parts.gateGraph.setDragArea (waveformArea);
+    parts.gateGraph.setBounds (
+        juce::Rectangle (layout.getWidth() - fromRight, (layout.getHeight() - size) / 2, size, size)
+            .constrainedWithin (waveformArea));
 }
 
 void EditorModes::updateGateGraph()

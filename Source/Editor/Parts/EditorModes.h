@@ -65,6 +65,9 @@ public:
     */
     juce::Rectangle<int> getLayoutBounds() const;
 
+    /** In focus mode, at its place beside the waveform, and only ever dragged about the waveform. */
+    void placeGateGraph();
+
     bool isMiniMode = false;
 
 private:
