@@ -175,6 +175,7 @@ void PluginEditor::runDeferredInitialisation()
     sidePanel.toFront (false);
     sidePanel.presetManager = &pluginProcessor.presetManager;
     sidePanel.editorWaveform = waveform.get();
+    sidePanelWindows.showTimeWindow (*sidePanel.getAnalyser());
     sidePanel.onTimeWindowChanged = [this] (int ms) { onTimeWindowChanged (ms, 1000, "sidePanel"); };
     sidePanelWindows.currentSidePanelSection = pluginProcessor.sidePanelSection;
     sidePanel.showSection (pluginProcessor.sidePanelSection);

@@ -344,5 +344,24 @@ TEST (EditorLayout, AWindowKeptSmallerThanItsLayoutShowsTheLeastLayoutCutOff)
     }
 }
 
+TEST (EditorLayout, EachAnalyserOpensOnTheWaveformsTimeWindow)
+{
+    for (const auto mini : { false, true })
+    {
+        SCOPED_TRACE (mini ? "mini" : "full");
+        Rig rig;
+        rig.set ({ { ParamID::timeWindow, 300 }, { ParamID::miniMode, mini ? 1.0f : 0.0f } });
+        OpenEditor editor (rig.processor);
+        ASSERT_EQ (rig.processor.waveformTimeWindow, 300);
+        click (editor->modeButtons.analyzerButton);
+
+        const auto panels = editor->sidePanelWindows.getWindowPanels();
+        ASSERT_EQ (panels.size(), mini ? 1u : 0u);
+        const auto& shown = mini ? *panels.front()->getAnalyser() : *editor->sidePanel.getAnalyser();
+        EXPECT_TRUE (isDisplayed (shown));
+        EXPECT_EQ (shown.getTimeWindow(), 300);
+    }
+}
+
 } // namespace
 } // namespace fendracor

@@ -292,5 +292,40 @@ TEST_F (EditorMouse, TheAGainModeButtonStaysInFrontOfItsKnob)
     }
 }
 
+TEST_F (EditorMouse, TheMiniAnalyzerWindowShowsTheWaveformsTimeWindow)
+{
+    const auto windowAnalyser = [this]
+    {
+        const auto panels = editor->sidePanelWindows.getWindowPanels();
+        return panels.size() == 1 ? panels.front()->getAnalyser() : nullptr;
+    };
+    const auto ctrlWheel = [this] (float notch)
+    { turnWheelOnScreen (*editor->waveform, editor->waveform->getLocalBounds().getCentre().toFloat(), notch); };
+
+    // 500 ms at first; two notches towards the shorter give 400.
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::ctrlModifier;
+    ctrlWheel (-0.125f);
+    ctrlWheel (-0.125f);
+    juce::ModifierKeys::currentModifiers = {};
+    ASSERT_EQ (processor.waveformTimeWindow, 400);
+    EXPECT_EQ (editor->sidePanel.getAnalyser()->getTimeWindow(), 400);
+
+    switchToMini();
+    press (editor->modeButtons.analyzerButton);
+    ASSERT_NE (windowAnalyser(), nullptr);
+    EXPECT_EQ (windowAnalyser()->getTimeWindow(), 400);
+
+    // Shown again after the waveform's window has changed in the full layout.
+    press (editor->modeButtons.analyzerButton);
+    press (editor->presetBar.miniButton);
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::ctrlModifier;
+    ctrlWheel (0.125f);
+    juce::ModifierKeys::currentModifiers = {};
+    ASSERT_EQ (processor.waveformTimeWindow, 450);
+    switchToMini();
+    press (editor->modeButtons.analyzerButton);
+    EXPECT_EQ (windowAnalyser()->getTimeWindow(), 450);
+}
+
 } // namespace
 } // namespace fendracor

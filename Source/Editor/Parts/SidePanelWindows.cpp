@@ -85,6 +85,7 @@ void SidePanelWindows::toggleWindow (Window& window)
 
         if (window.popup != nullptr)
         {
+            showTimeWindow (*window.panel->getAnalyser());
             window.popup->setVisible (true);
             window.popup->toFront (false);
         }
@@ -94,6 +95,7 @@ void SidePanelWindows::toggleWindow (Window& window)
             panel->presetManager = &processor.presetManager;
             panel->editorWaveform = sidePanel.editorWaveform;
             panel->showSection (window.section);
+            showTimeWindow (*panel->getAnalyser());
             panel->showAdvancedOnly (basicButton.getToggleState());
             panel->onAdvancedOnlyClicked = sidePanel.onAdvancedOnlyClicked;
             panel->setSize (400, 300);
@@ -133,6 +135,11 @@ void SidePanelWindows::placeBesideEditor (juce::Component& popup) const
                                 anchor.getRight() - popup.getWidth());
     const int below = anchor.getBottom() + 10, above = anchor.getY() - popup.getHeight() - 10;
     popup.setTopLeftPosition (x, below + popup.getHeight() <= area.getBottom() || above < area.getY() ? below : above);
+}
+
+void SidePanelWindows::showTimeWindow (FFTVisualizer& analyser) const
+{
+    analyser.setTimeWindow (processor.waveformTimeWindow);
 }
 
 void SidePanelWindows::hideWindows()
