@@ -354,11 +354,9 @@ void PluginEditor::paint (juce::Graphics& g)
     g.fillAll (background);
     logoHotSpot = MakerLettering::paint (g, modes.getLayoutBounds().getHeight());
 
-    if (waveform != nullptr && waveform->isVisible())
-    {
-        g.setColour (getThemeAccentColour (GlobalSettings::getInstance().globalTheme));
-        g.drawRect (waveform->getBounds(), 3);
-    }
+    // No frame is drawn along the waveform's edges: it would lie under the waveform, which covers all of its area,
+    // and show only at a content scale that puts an edge between two rows of pixels, as a hairline in the row that
+    // the waveform covers in part.
 }
 
 //== Texts and colours =================================================================================================
