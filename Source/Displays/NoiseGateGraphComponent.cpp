@@ -167,8 +167,11 @@ void NoiseGateGraphComponent::mouseDrag (const juce::MouseEvent& event)
     auto position = getPosition() + event.getPosition() - dragStart;
 
     if (const auto* parent = getParentComponent())
-        position = { std::min (std::max (position.x, 0), parent->getWidth() - getWidth()),
-                     std::min (std::max (position.y, 0), parent->getHeight() - getHeight()) };
+    {
+        const auto area = dragArea.value_or (parent->getLocalBounds());
+        position = { std::min (std::max (position.x, area.getX()), area.getRight() - getWidth()),
+                     std::min (std::max (position.y, area.getY()), area.getBottom() - getHeight()) };
+    }
 
     setTopLeftPosition (position);
 }

@@ -19,6 +19,9 @@ public:
     /** The graph starts inactive, and draws nothing while it is. */
     void setActive (bool shouldBeActive);
 
+    /** Where a drag may take it, in its parent's coordinates. Until one is given, anywhere within the parent. */
+    void setDragArea (juce::Rectangle<int> area) { dragArea = area; }
+
     void paint (juce::Graphics& g) override;
     void mouseDown (const juce::MouseEvent& event) override;
     void mouseDrag (const juce::MouseEvent& event) override;
@@ -27,6 +30,7 @@ private:
     std::atomic<float> thresholdDb { -20.0f }, rangeDb { -60.0f };
     bool active = false;
     juce::Point<int> dragStart;
+    std::optional<juce::Rectangle<int>> dragArea;
     Repainter repainter { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NoiseGateGraphComponent)

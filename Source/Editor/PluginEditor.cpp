@@ -93,6 +93,7 @@ PluginEditor::PluginEditor (PluginProcessor& processorToShow)
     keyCommands.showSidePanelInfo = [this] { sidePanelWindows.showSidePanelInfo(); };
     keyCommands.showCopyrightPopup = [] { MakerSite::showCopyrightPopup(); };
     modes.applyMiniMode (isParameterOn (processorToShow.parameters, ParamID::miniMode));
+    modes.applySizeLimits();
     applyLanguageCaptions (languageIndex);
     registerHints (languageIndex, HintRound::languageChange);
     resized();
@@ -175,6 +176,7 @@ void PluginEditor::runDeferredInitialisation()
     sidePanel.toFront (false);
     sidePanel.presetManager = &pluginProcessor.presetManager;
     sidePanel.editorWaveform = waveform.get();
+    sidePanelWindows.showTimeWindow (*sidePanel.getAnalyser());
     sidePanel.onTimeWindowChanged = [this] (int ms) { onTimeWindowChanged (ms, 1000, "sidePanel"); };
     sidePanelWindows.currentSidePanelSection = pluginProcessor.sidePanelSection;
     sidePanel.showSection (pluginProcessor.sidePanelSection);
@@ -324,7 +326,10 @@ void PluginEditor::onTimeWindowChanged (int milliseconds, int longestMs, const j
 //== Layout ============================================================================================================
 void PluginEditor::resized()
 {
-    const int w = getWidth(), h = getHeight();
+    // A host may keep the window smaller than the layout needs: the layout keeps its least size then, and the window
+    // cuts it off, rather than lay its controls over each other.
+    const auto layout = modes.getLayoutBounds();
+    const int w = layout.getWidth(), h = layout.getHeight();
     const auto mini = modes.isMiniMode;
 
     if (waveform != nullptr)
@@ -344,24 +349,18 @@ void PluginEditor::resized()
     readouts.layOut (mini);
     readouts.setVisible (! mini && isInitialised);
 
-    // The mini layout has a fixed size.
-    if (isResizable() == mini)
-        setResizable (! mini, ! mini);
-
     if (gateGraph != nullptr && gateGraph->isVisible())
-        gateGraph->setBounds (w - 290, (h - 240) / 2, 240, 240);
+        modes.placeGateGraph();
 }
 
 void PluginEditor::paint (juce::Graphics& g)
 {
     g.fillAll (background);
-    logoHotSpot = MakerLettering::paint (g, getHeight());
+    logoHotSpot = MakerLettering::paint (g, modes.getLayoutBounds().getHeight());
 
-    if (waveform != nullptr && waveform->isVisible())
-    {
-        g.setColour (getThemeAccentColour (GlobalSettings::getInstance().globalTheme));
-        g.drawRect (waveform->getBounds(), 3);
-    }
+    // No frame is drawn along the waveform's edges: it would lie under the waveform, which covers all of its area,
+    // and show only at a content scale that puts an edge between two rows of pixels, as a hairline in the row that
+    // the waveform covers in part.
 }
 
 //== Texts and colours =================================================================================================

@@ -15,6 +15,7 @@ namespace
 {
 
 constexpr int refreshIntervalMs = 1000, margin = 8;
+constexpr int keptInside = 40; ///< Pixels of a dragged panel that stay inside its parent on each side
 constexpr int shortestTimeWindowMs = 100, longestTimeWindowMs = 10000;
 
 /** Over the middle of the analyser: it shows only what leaves the gate. */
@@ -216,7 +217,14 @@ void SidePanelComponent::mouseDrag (const juce::MouseEvent& event)
     const auto screenPosition = event.getScreenPosition();
 
     if (auto* parent = getParentComponent())
-        setTopLeftPosition (parent->getLocalPoint (nullptr, screenPosition - dragStartPosition));
+    {
+        // However far it is dragged, enough of it stays inside to be taken again.
+        const auto wanted = parent->getLocalPoint (nullptr, screenPosition - dragStartPosition);
+        const auto keepWithin = [] (int position, int size, int parentSize)
+        { return std::max (keptInside - size, std::min (position, parentSize - keptInside)); };
+        setTopLeftPosition (keepWithin (wanted.x, getWidth(), parent->getWidth()),
+                            keepWithin (wanted.y, getHeight(), parent->getHeight()));
+    }
     else
         setTopLeftPosition (getPosition() + (screenPosition - dragStartScreenPosition));
 

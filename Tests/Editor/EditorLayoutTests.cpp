@@ -1,6 +1,7 @@
 #include "Displays/RepaintCounter.h"
 #include "Editor/OpenEditor.h"
 #include "Harness/Gestures.h"
+#include "Harness/ReferencePicture.h"
 #include "Harness/Rig.h"
 #include "Settings/GlobalSettings.h"
 #include "Support/ParameterIDs.h"
@@ -242,6 +243,124 @@ TEST (EditorLayout, ALongNoticeScrollsAndComesBackFromTheRight)
     EXPECT_EQ (offsets.back(), 100.0f);
     EXPECT_EQ (offsets[offsets.size() - 2], -width);
     EXPECT_EQ (repaints, 1 + (int) offsets.size()) << "the new text, and each step of it";
+}
+
+/** The bounds of every displayed child, by name, to compare two layouts. */
+juce::String layoutOf (PluginEditor& editor)
+{
+    juce::StringArray layout;
+
+    for (auto* child : editor.getChildren())
+        if (isDisplayed (*child) && dynamic_cast<juce::ResizableCornerComponent*> (child) == nullptr)
+            layout.add (child->getName() + " " + child->getBounds().toString());
+
+    return layout.joinIntoString ("; ");
+}
+
+TEST (EditorLayout, EachLayoutTellsTheHostItsLeastSize)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    nameChildren (*editor);
+
+    struct Case
+    {
+        bool mini;
+        int leastWidth, leastHeight, largestHeight;
+        bool resizable;
+    };
+
+    for (const auto& [mini, leastWidth, leastHeight, largestHeight, resizable] :
+         { Case { false, 880, 480, juce::ComponentBoundsConstrainer().getMaximumHeight(), true },
+           Case { true, 880, 180, 180, false } })
+    {
+        SCOPED_TRACE (mini ? "mini" : "full");
+        editor->applyMiniMode (mini);
+        const auto* limits = editor->getConstrainer();
+        ASSERT_NE (limits, nullptr);
+        EXPECT_EQ (limits->getMinimumWidth(), leastWidth);
+        EXPECT_EQ (limits->getMinimumHeight(), leastHeight);
+        EXPECT_EQ (limits->getMaximumHeight(), largestHeight);
+        EXPECT_EQ (editor->isResizable(), resizable);
+
+        // At that size every control is whole, inside the window and clear of the others.
+        editor->setSize (leastWidth, leastHeight);
+
+        for (const auto language : { Language::english, Language::korean, Language::french })
+        {
+            GlobalSettings::getInstance().setLanguageIndex (language);
+            EXPECT_EQ (overlapsOf (*editor).joinIntoString ("; "), "") << language;
+        }
+
+        for (auto* child : editor->getChildren())
+        {
+            if (isDisplayed (*child))
+            {
+                EXPECT_TRUE (editor->getLocalBounds().contains (child->getBounds()))
+                    << child->getName() << " " << child->getBounds().toString();
+            }
+        }
+    }
+}
+
+TEST (EditorLayout, AWindowKeptSmallerThanItsLayoutShowsTheLeastLayoutCutOff)
+{
+    Rig rig;
+    OpenEditor editor (rig.processor);
+    nameChildren (*editor);
+
+    // The resizer is JUCE's, in the window's corner wherever the layout lies.
+    const auto pictureOfLayout = [&]
+    {
+        for (auto* corner : descendantsOf<juce::ResizableCornerComponent> (*editor))
+            corner->setVisible (false);
+
+        return pictureOf (*editor);
+    };
+
+    struct Case
+    {
+        const char* what;
+        bool mini;
+        int keptWidth, keptHeight, laidOutWidth, laidOutHeight;
+    };
+
+    // Hosts that set the size of their window themselves, such as one that opens the full layout in the 180
+    // pixels of the mini layout.
+    for (const auto& [what, mini, keptWidth, keptHeight, laidOutWidth, laidOutHeight] :
+         { Case { "narrow and low", false, 706, 506, 880, 506 }, Case { "mini's height", false, 1000, 180, 1000, 480 },
+           Case { "narrow mini", true, 700, 150, 880, 180 } })
+    {
+        SCOPED_TRACE (what);
+        editor->applyMiniMode (mini);
+        editor->setSize (laidOutWidth, laidOutHeight);
+        const auto layout = layoutOf (*editor);
+        const auto whole = pictureOfLayout();
+
+        editor->setSize (keptWidth, keptHeight);
+        EXPECT_EQ (layoutOf (*editor), layout);
+        EXPECT_EQ (overlapsOf (*editor).joinIntoString ("; "), "");
+        EXPECT_TRUE (looksLike (pictureOfLayout(), whole.getClippedImage ({ keptWidth, keptHeight })));
+    }
+}
+
+TEST (EditorLayout, EachAnalyserOpensOnTheWaveformsTimeWindow)
+{
+    for (const auto mini : { false, true })
+    {
+        SCOPED_TRACE (mini ? "mini" : "full");
+        Rig rig;
+        rig.set ({ { ParamID::timeWindow, 300 }, { ParamID::miniMode, mini ? 1.0f : 0.0f } });
+        OpenEditor editor (rig.processor);
+        ASSERT_EQ (rig.processor.waveformTimeWindow, 300);
+        click (editor->modeButtons.analyzerButton);
+
+        const auto panels = editor->sidePanelWindows.getWindowPanels();
+        ASSERT_EQ (panels.size(), mini ? 1u : 0u);
+        const auto& shown = mini ? *panels.front()->getAnalyser() : *editor->sidePanel.getAnalyser();
+        EXPECT_TRUE (isDisplayed (shown));
+        EXPECT_EQ (shown.getTimeWindow(), 300);
+    }
 }
 
 } // namespace

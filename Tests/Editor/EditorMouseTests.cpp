@@ -245,5 +245,126 @@ TEST_F (EditorMouse, TheHandShowsOnlyOverThePaintedMakersName)
     }
 }
 
+/** A point of the window where a press lands on the component or on one of its children, searched on a grid. */
+std::optional<juce::Point<int>> grabbablePointOf (juce::Component& window, juce::Component& component)
+{
+    const auto area =
+        window.getLocalBounds().getIntersection (window.getLocalArea (&component, component.getLocalBounds()));
+
+    for (int y = area.getY() + 2; y < area.getBottom(); y += 4)
+        for (int x = area.getX() + 2; x < area.getRight(); x += 4)
+            if (auto* hit = window.getComponentAt (x, y); hit == &component || component.isParentOf (hit))
+                return juce::Point { x, y };
+
+    return {};
+}
+
+TEST_F (EditorMouse, ADraggedSidePanelStaysWithinReach)
+{
+    press (editor->modeButtons.analyzerButton);
+    auto& panel = editor->sidePanel;
+    ASSERT_TRUE (panel.isShowing());
+    const auto home = panel.getBounds();
+
+    for (const auto& [towards, by] : { std::pair { "past the bottom right", juce::Point { 3000, 3000 } },
+                                       { "past the top left", juce::Point { -3000, -3000 } },
+                                       { "past the top right", juce::Point { 3000, -3000 } },
+                                       { "past the bottom left", juce::Point { -3000, 3000 } } })
+    {
+        SCOPED_TRACE (towards);
+        const auto from = grabbablePointOf (*editor, panel);
+        ASSERT_TRUE (from.has_value());
+        dragOnWindow (*editor, *from, *from + by);
+
+        const auto inside = editor->getLocalBounds().getIntersection (panel.getBounds());
+        EXPECT_GE (inside.getWidth(), 40) << panel.getBounds().toString();
+        EXPECT_GE (inside.getHeight(), 40) << panel.getBounds().toString();
+        EXPECT_TRUE (isDisplayed (panel));
+
+        // What is left inside can be taken and brought back.
+        const auto grip = grabbablePointOf (*editor, panel);
+        ASSERT_TRUE (grip.has_value()) << "nothing of the panel can be taken";
+        dragOnWindow (*editor, *grip, *grip + home.getPosition() - panel.getPosition());
+        EXPECT_EQ (panel.getBounds(), home);
+    }
+}
+
+TEST_F (EditorMouse, TheGateGraphIsDraggedOnlyAboutTheWaveform)
+{
+    press (editor->modeButtons.focusButton);
+    auto& graph = *editor->gateGraph;
+    ASSERT_TRUE (graph.isShowing());
+    const auto waveform = editor->waveform->getBounds();
+
+    for (const auto& [towards, by] : { std::pair { "over the preset bar", juce::Point { 0, -1000 } },
+                                       { "over the knob row", juce::Point { 0, 1000 } },
+                                       { "past the left edge", juce::Point { -2000, 0 } },
+                                       { "past the right edge", juce::Point { 2000, 0 } } })
+    {
+        SCOPED_TRACE (towards);
+        const auto centre = graph.getBounds().getCentre();
+        dragOnWindow (*editor, centre, centre + by);
+        EXPECT_TRUE (waveform.contains (graph.getBounds())) << graph.getBounds().toString();
+        EXPECT_NE (graph.getBounds().getCentre(), centre) << "it moved";
+    }
+}
+
+TEST_F (EditorMouse, TheAGainModeButtonStaysInFrontOfItsKnob)
+{
+    bringKnobsToLife();
+    auto& button = editor->knobRow.aGainMode.aGainModeButton;
+    auto& buttons = editor->modeButtons;
+    int mode = processor.saturationMode;
+
+    // Its top left corner lies on the knob: a press there is the button's, whatever was opened before.
+    for (auto* section :
+         { &buttons.analyzerButton, &buttons.sidechainButton, &buttons.utilityButton, &buttons.utilityButton })
+    {
+        SCOPED_TRACE (section->getButtonText());
+        press (*section);
+        ASSERT_TRUE (editor->knobRow.getKnob (KnobRow::aGain).getBounds().contains (button.getPosition()));
+        EXPECT_EQ (editor->getComponentAt (button.getPosition()), &button);
+
+        pressOnScreen (button, { 0.5f, 0.5f });
+        EXPECT_EQ (processor.saturationMode, (mode + 1) % 3);
+        mode = processor.saturationMode;
+    }
+}
+
+TEST_F (EditorMouse, TheMiniAnalyzerWindowShowsTheWaveformsTimeWindow)
+{
+    const auto windowAnalyser = [this]
+    {
+        const auto panels = editor->sidePanelWindows.getWindowPanels();
+        return panels.size() == 1 ? panels.front()->getAnalyser() : nullptr;
+    };
+    const auto ctrlWheel = [this] (float notch)
+    { turnWheelOnScreen (*editor->waveform, editor->waveform->getLocalBounds().getCentre().toFloat(), notch); };
+
+    // 500 ms at first; two notches towards the shorter give 400.
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::ctrlModifier;
+    ctrlWheel (-0.125f);
+    ctrlWheel (-0.125f);
+    juce::ModifierKeys::currentModifiers = {};
+    ASSERT_EQ (processor.waveformTimeWindow, 400);
+    EXPECT_EQ (editor->sidePanel.getAnalyser()->getTimeWindow(), 400);
+
+    switchToMini();
+    press (editor->modeButtons.analyzerButton);
+    ASSERT_NE (windowAnalyser(), nullptr);
+    EXPECT_EQ (windowAnalyser()->getTimeWindow(), 400);
+
+    // Shown again after the waveform's window has changed in the full layout.
+    press (editor->modeButtons.analyzerButton);
+    press (editor->presetBar.miniButton);
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::ctrlModifier;
+    ctrlWheel (0.125f);
+    juce::ModifierKeys::currentModifiers = {};
+    ASSERT_EQ (processor.waveformTimeWindow, 450);
+    switchToMini();
+    press (editor->modeButtons.analyzerButton);
+    EXPECT_EQ (windowAnalyser()->getTimeWindow(), 450);
+}
+
 } // namespace
 } // namespace fendracor

@@ -162,5 +162,63 @@ TEST (WindowPainting, LeavesAHostsOwnLookAlone)
     host.setLookAndFeel (nullptr);
 }
 
+TEST (WindowPainting, TheWaveformsEdgesShowNothingOfTheWindowBehindAtAnyContentScale)
+{
+    for (const auto scale : { 1.25f, 1.5f, 2.0f })
+    {
+        SCOPED_TRACE (scale);
+        Rig rig;
+        juce::Component host;
+        OpenEditor editor { rig.processor };
+        auto& waveform = *editor->waveform;
+
+        // As a plug-in host's wrapper shows a content scale: the editor scaled inside a window of the scaled size.
+        host.addAndMakeVisible (*editor);
+        editor->setScaleFactor (scale);
+        host.setSize (juce::roundToInt ((float) editor->getWidth() * scale),
+                      juce::roundToInt ((float) editor->getHeight() * scale));
+        host.addToDesktop (0);
+        host.setVisible (true);
+
+        const auto paint = [&] (const std::function<void (juce::Graphics&)>& draw)
+        {
+            juce::Image picture (juce::Image::ARGB, host.getWidth(), host.getHeight(), true, juce::SoftwareImageType());
+            const auto context = host.getLookAndFeel().createGraphicsContext (picture, {}, picture.getBounds());
+            juce::Graphics g (*context);
+            draw (g);
+            return picture;
+        };
+
+        const auto window = paint ([&] (juce::Graphics& g) { host.paintEntireComponent (g, true); });
+
+        // The waveform alone on the window's background, painted as its parent paints it.
+        const auto alone = paint (
+            [&] (juce::Graphics& g)
+            {
+                g.fillAll (juce::Colour (0xff2c2c2c));
+                g.addTransform (editor->getTransform());
+                g.reduceClipRegion (waveform.getBounds());
+                g.setOrigin (waveform.getPosition());
+                waveform.paintEntireComponent (g, false);
+            });
+
+        // The rows and columns of pixels that its edges cross, and the first ones inside.
+        const auto area = host.getLocalArea (&waveform, waveform.getLocalBounds().toFloat());
+        const auto row = [&] (float y)
+        { return juce::Rectangle<int> ((int) area.getX(), (int) y, (int) area.getWidth(), 1); };
+        const auto column = [&] (float x)
+        { return juce::Rectangle<int> ((int) x, (int) area.getY(), 1, (int) area.getHeight()); };
+
+        for (const auto& edge : { row (area.getY()), row (area.getY() + 1.0f), row (area.getBottom() - 0.01f),
+                                  row (area.getBottom() - 1.0f), column (area.getX()), column (area.getX() + 1.0f),
+                                  column (area.getRight() - 0.01f), column (area.getRight() - 1.0f) })
+        {
+            const auto clipped = edge.getIntersection (window.getBounds());
+            EXPECT_EQ (compare (window.getClippedImage (clipped), alone.getClippedImage (clipped)).largestDifference, 0)
+                << clipped.toString();
+        }
+    }
+}
+
 } // namespace
 } // namespace fendracor

@@ -64,13 +64,16 @@ void playSilently (const std::stop_token& stop, HostedPlugin& plugin)
 class EditorWindow : public juce::DocumentWindow
 {
 public:
-    explicit EditorWindow (juce::AudioProcessor& plugin)
+    EditorWindow (juce::AudioProcessor& plugin, float scale)
         : DocumentWindow (plugin.getName(), juce::Colours::black, closeButton | minimiseButton)
     {
         auto* editor = plugin.createEditorIfNeeded();
 
         if (editor == nullptr)
             throw Error ("the plug-in could not open its window");
+
+        // Passed on to the plug-in as the content scale that a host gives it on a dense screen.
+        editor->setScaleFactor (scale);
 
         setUsingNativeTitleBar (true);
         setContentOwned (editor, true);
@@ -84,7 +87,7 @@ public:
 
 } // namespace
 
-void runLiveSession (std::span<const std::unique_ptr<HostedPlugin>> plugins)
+void runLiveSession (std::span<const std::unique_ptr<HostedPlugin>> plugins, float scale)
 {
     const DevicePlayback playback (*plugins.front());
     std::vector<std::jthread> silentPlayback;
@@ -103,7 +106,7 @@ void runLiveSession (std::span<const std::unique_ptr<HostedPlugin>> plugins)
     // Each window a little below and beside the one before, so that all can be seen.
     for (const auto& plugin : plugins)
     {
-        const auto& window = windows.emplace_back (std::make_unique<EditorWindow> (plugin->getInstance()));
+        const auto& window = windows.emplace_back (std::make_unique<EditorWindow> (plugin->getInstance(), scale));
         const auto step = 40 * (int) (windows.size() - 1);
         window->setTopLeftPosition (window->getPosition() + juce::Point (step, step));
     }

@@ -49,7 +49,7 @@ void run (const Options& options)
     }
 
     if (isLive)
-        return runLiveSession (plugins);
+        return runLiveSession (plugins, options.scale);
 
     auto& plugin = *plugins.front();
 

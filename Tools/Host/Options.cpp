@@ -15,6 +15,7 @@ Loops INPUT.wav, or a drum loop of its own, through Fendracor and opens the wind
   --set ID=VALUE        set a parameter, such as threshold=-30 or reverse=on; may be repeated
   --instances N         open N instances (1 to 8), each in a window of its own, all playing the loop
   --stopped             leave the transport stopped, so that the plug-in gets silence as in a DAW at rest
+  --scale FACTOR        show the windows at a content scale from 1 to 4, such as 1.25, as on a dense screen
   --verbose             show the plug-in's log
 )";
 
@@ -54,6 +55,14 @@ Options Options::parse (const juce::StringArray& arguments)
 
             if (options.instances < 1 || options.instances > 8)
                 throw Error ("--instances takes a number from 1 to 8");
+        }
+        else if (argument == "--scale")
+        {
+            const auto value = takeValue();
+            options.scale = value.getFloatValue();
+
+            if (! value.containsOnly ("0123456789.") || options.scale < 1.0f || options.scale > 4.0f)
+                throw Error ("--scale takes a factor from 1 to 4");
         }
         else if (argument == "--stopped")
             options.stopped = true;

@@ -16,6 +16,7 @@ struct Options
     std::optional<juce::String> program;
     std::vector<std::pair<juce::String, juce::String>> parameterValues;
     int instances = 1;
+    float scale = 1.0f; ///< The content scale that the windows are shown at
     bool stopped = false, verbose = false, help = false;
 };
 

@@ -66,9 +66,7 @@ void EditorModes::connectModeButtons()
             if (button->isVisible())
                 button->toFront (false);
 
-        for (int id = 0; id < KnobRow::numKnobs; ++id)
-            if (auto& knob = parts.knobRow.getKnob ((KnobRow::Id) id); knob.isVisible())
-                knob.toFront (false);
+        parts.knobRow.bringKnobsToFront();
     };
 }
 
@@ -86,7 +84,7 @@ void EditorModes::toggleFocusMode()
 
     if (on)
     {
-        gateGraph.setBounds (parts.editor.getWidth() - 290, (parts.editor.getHeight() - 240) / 2, 240, 240);
+        placeGateGraph();
         juce::MessageManager::callAsync (
             [modes = juce::WeakReference<EditorModes> (this)]
             {
@@ -98,6 +96,18 @@ void EditorModes::toggleFocusMode()
 
     gateGraph.repaint();
     juce::Logger::writeToLog (juce::String ("Focus Mode: ") + (on ? "ON" : "OFF"));
+}
+
+void EditorModes::placeGateGraph()
+{
+    constexpr int size = 240, fromRight = 290;
+    const auto layout = getLayoutBounds();
+    const auto waveformArea = parts.waveform.getBounds();
+
+    parts.gateGraph.setDragArea (waveformArea);
+    parts.gateGraph.setBounds (
+        juce::Rectangle (layout.getWidth() - fromRight, (layout.getHeight() - size) / 2, size, size)
+            .constrainedWithin (waveformArea));
 }
 
 void EditorModes::updateGateGraph()
@@ -153,7 +163,29 @@ void EditorModes::applyMiniMode (bool mini)
     parts.waveform.setVisible (! mini);
     parts.waveform.markDirty();
     editor.setSize (editor.getWidth(), mini ? miniHeight : fullHeight);
+    applySizeLimits();
     editor.resized();
+}
+
+void EditorModes::applySizeLimits()
+{
+    // JUCE's own largest size where the layout sets none.
+    const juce::ComponentBoundsConstrainer unlimited;
+    auto& editor = parts.editor;
+
+    if (isMiniMode)
+        editor.setResizeLimits (leastWidth, miniHeight, unlimited.getMaximumWidth(), miniHeight);
+    else
+        editor.setResizeLimits (leastWidth, leastFullHeight, unlimited.getMaximumWidth(), unlimited.getMaximumHeight());
+
+    // The mini layout has a fixed size.
+    editor.setResizable (! isMiniMode, ! isMiniMode);
+}
+
+juce::Rectangle<int> EditorModes::getLayoutBounds() const
+{
+    return { std::max (parts.editor.getWidth(), leastWidth),
+             std::max (parts.editor.getHeight(), isMiniMode ? miniHeight : leastFullHeight) };
 }
 
 //== Advanced ==========================================================================================================

@@ -19,7 +19,7 @@ public:
     /** The parts that the modes switch. The handlers of the mode buttons are set here. */
     struct Parts
     {
-        juce::Component& editor;
+        juce::AudioProcessorEditor& editor;
         PluginProcessor& processor;
         WaveformComponent& waveform;
         NoiseGateGraphComponent& gateGraph;
@@ -31,6 +31,12 @@ public:
     };
 
     static constexpr int fullHeight = 600, miniHeight = 180;
+
+    /** The least size at which no control of the layout lies over another: the knob row's fourteen 60-pixel pairs
+        with 20 pixels at each end, where the bottom bar's two groups also still fit, and room below the preset bar
+        for the side panel, whose bottom lies 200 pixels above the window's.
+    */
+    static constexpr int leastWidth = 880, leastFullHeight = 480;
 
     explicit EditorModes (const Parts& partsToSwitch);
     ~EditorModes();
@@ -50,6 +56,17 @@ public:
     void applyMiniMode (bool mini);
 
     void applyAdvancedOnly (bool advancedOnly);
+
+    /** Tells the host the least size of the layout in force, and whether it may change the size at all. */
+    void applySizeLimits();
+
+    /** Where the layout in force lies: the window, or its least size where a host keeps the window smaller. The
+        window then cuts it off at its edges.
+    */
+    juce::Rectangle<int> getLayoutBounds() const;
+
+    /** In focus mode, at its place beside the waveform, and only ever dragged about the waveform. */
+    void placeGateGraph();
 
     bool isMiniMode = false;
 

@@ -321,6 +321,16 @@ void KnobRow::layOut (int width, int top, bool mini)
                               + juce::String (modeButton.getX()) + ", " + juce::String (modeButton.getY()));
 }
 
+void KnobRow::bringKnobsToFront()
+{
+    for (auto& [knob, caption, ring] : knobs)
+        if (knob.isVisible())
+            knob.toFront (false);
+
+    // It lies on the corner of its knob.
+    aGainMode.aGainModeButton.toFront (false);
+}
+
 void KnobRow::setRing (Id id, float value, float tolerance)
 {
     auto& [knob, caption, ring] = knobs[(size_t) id];

@@ -58,6 +58,11 @@ public:
     /** Greys the row out, or brings it back. */
     void setAdvancedControlsEnabled (bool on);
 
+    /** Brings the shown knobs over whatever has been put in front of them, the A-Gain mode button still over its
+        knob.
+    */
+    void bringKnobsToFront();
+
     /** Places the row: its captions at the top. */
     void layOut (int width, int top, bool mini);
 

@@ -84,6 +84,7 @@ void SidePanelWindows::toggleWindow (Window& window)
 
         if (window.popup != nullptr)
         {
+            showTimeWindow (*window.panel->getAnalyser());
             window.popup->setVisible (true);
             window.popup->toFront (false);
         }
@@ -93,6 +94,7 @@ void SidePanelWindows::toggleWindow (Window& window)
             panel->presetManager = &processor.presetManager;
             panel->editorWaveform = sidePanel.editorWaveform;
             panel->showSection (window.section);
+            showTimeWindow (*panel->getAnalyser());
             panel->onAdvancedOnlyClicked = sidePanel.onAdvancedOnlyClicked;
             panel->setSize (400, 300);
             panel->setVisible (true);
@@ -150,6 +152,11 @@ void SidePanelWindows::followEditor (bool editorIsOnScreen)
         else
             window.popup->setVisible (false);
     }
+}
+
+void SidePanelWindows::showTimeWindow (FFTVisualizer& analyser) const
+{
+    analyser.setTimeWindow (processor.waveformTimeWindow);
 }
 
 void SidePanelWindows::hideWindows()

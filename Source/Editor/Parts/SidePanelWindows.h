@@ -40,6 +40,9 @@ public:
 
     SidePanelPopup* getWindow (int section) const;
 
+    /** Gives an analyser the waveform's time window, as a panel's analyser shows it from when it is shown. */
+    void showTimeWindow (FFTVisualizer& analyser) const;
+
     /** Ctrl+Shift+I: where the editor's panel is and what it shows, in a message box. */
     void showSidePanelInfo() const;
 
