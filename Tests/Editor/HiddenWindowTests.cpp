@@ -157,7 +157,14 @@ TEST_P (HiddenWindow, BackInSightTheSidePanelShowsAThemeChosenMeanwhileAtOnce)
 /** The same in the mini layout, whose side-panel sections show in small windows of their own. */
 struct HiddenMiniWindows : HiddenWindow
 {
-    HiddenMiniWindows() { editor->applyMiniMode (true); }
+    HiddenMiniWindows()
+    {
+        editor->applyMiniMode (true);
+
+        // As a user meets it: the editor's ticks have seen its window on screen before a section is opened.
+        EXPECT_TRUE (playUntil ([&] { return isOnScreen (*editor); }, 5000, silence));
+        playFor (150, silence);
+    }
 
     SidePanelPopup& windowOf (int section)
     {

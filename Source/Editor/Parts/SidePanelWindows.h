@@ -69,7 +69,8 @@ private:
     PluginProcessor& processor;
     SidePanelComponent& sidePanel;
     std::array<Window, 3> windows;
-    bool hiddenWithEditor = false;
+    // Until the editor has been on screen, nobody has seen a window go with it: one opened before then stays.
+    bool hiddenWithEditor = true;
 
     JUCE_DECLARE_NON_COPYABLE (SidePanelWindows)
 };
