@@ -1,0 +1,88 @@
+#include "Harness/Harness.h"
+#include "Host/OwnHost.h"
+#include "Support/ParameterIDs.h"
+
+// What the built bundle calls back into its host, heard by a host side of the tests' own through VST3. A host may hold
+// a lock across its own call, so a call back from inside it can hang the host for good.
+
+namespace fendracor::host
+{
+namespace
+{
+
+constexpr int drumGate = 4; // Threshold -15 dB, 0.75 of its range
+
+juce::String namesOf (const std::vector<OwnHost::Callback>& callbacks)
+{
+    juce::StringArray names;
+
+    for (const auto& callback : callbacks)
+        names.add (callback.name + " in " + callback.insideOf);
+
+    return names.joinIntoString (", ");
+}
+
+struct Path
+{
+    const char* name;
+    OwnHost::RunLoop runLoop;
+    bool opensWindow, closesItAgain;
+};
+
+void PrintTo (const Path& path, std::ostream* stream)
+{
+    *stream << path.name;
+}
+
+struct ProgramFromTheHostsList : testing::TestWithParam<Path>
+{
+};
+
+TEST_P (ProgramFromTheHostsList, CallsNothingBackWhileTheHostChoosesItAndTellsTheHostAfter)
+{
+    const auto& path = GetParam();
+    OwnHost host (path.runLoop);
+
+    if (path.opensWindow)
+    {
+        host.openWindow();
+        host.pump (300);
+    }
+
+    if (path.closesItAgain)
+        host.closeWindow();
+
+    ASSERT_EQ (host.numPrograms(), 26);
+    host.pump (100);
+    host.forgetCallbacks();
+
+    host.chooseProgram (drumGate);
+
+    EXPECT_EQ (namesOf (host.callbacksInsideHostCalls()), "");
+    EXPECT_TRUE (
+        host.pumpUntil ([&] { return juce::approximatelyEqual (host.savedValueOf (ParamID::threshold), -15.0); }))
+        << host.savedValueOf (ParamID::threshold);
+
+    // While the plug-in runs on the host's run loop, its message thread is the host's: the host hears the new values
+    // there, after its own call. Without that loop, it hears them from the audio processing, as JUCE's wrapper
+    // passes on changes made off the message thread.
+    if ((path.opensWindow && ! path.closesItAgain) || path.runLoop == OwnHost::RunLoop::fromTheStart)
+    {
+        EXPECT_TRUE (host.pumpUntil ([&] { return std::abs (host.hostValueOf (ParamID::threshold) - 0.75) < 1.0e-4; }))
+            << host.hostValueOf (ParamID::threshold);
+
+        for (const auto& callback : host.callbacks())
+            EXPECT_TRUE (callback.onHostThread) << callback.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Paths, ProgramFromTheHostsList,
+                          testing::Values (Path { "NoRunLoop", OwnHost::RunLoop::withWindowOnly, false, false },
+                                           Path { "RunLoopFromTheStart", OwnHost::RunLoop::fromTheStart, false, false },
+                                           Path { "WindowOpen", OwnHost::RunLoop::withWindowOnly, true, false },
+                                           Path { "WindowOpenedAndClosed", OwnHost::RunLoop::withWindowOnly, true,
+                                                  true }),
+                          [] (const auto& test) { return std::string (test.param.name); });
+
+} // namespace
+} // namespace fendracor::host
