@@ -1,4 +1,7 @@
+#include "Editor/OpenEditor.h"
+#include "Harness/Gestures.h"
 #include "Harness/Harness.h"
+#include "Host/EmbeddedPointer.h"
 #include "Host/OwnHost.h"
 #include "Support/ParameterIDs.h"
 
@@ -83,6 +86,73 @@ INSTANTIATE_TEST_SUITE_P (Paths, ProgramFromTheHostsList,
                                            Path { "WindowOpenedAndClosed", OwnHost::RunLoop::withWindowOnly, true,
                                                   true }),
                           [] (const auto& test) { return std::string (test.param.name); });
+
+/** Where the controls lie in the bundle's window: where they lie in a window of the same code at the same size. */
+struct Places
+{
+    Places()
+    {
+        PluginProcessor processor;
+        const OpenEditor editor (processor);
+        const auto centreOf = [&] (juce::Component& control)
+        { return editor->getLocalArea (&control, control.getLocalBounds()).getCentre(); };
+
+        basicButton = centreOf (buttonNamed (*editor, "BASIC"));
+        thresholdKnob = centreOf (editor->knobRow.getKnob (KnobRow::threshold));
+    }
+
+    juce::Point<int> basicButton, thresholdKnob;
+};
+
+void clickAt (OwnHost& host, juce::Point<int> position)
+{
+    auto* window = host.getHostWindow()->getWindowHandle();
+    pressIn (window, position);
+    host.pump (50);
+    releaseIn (window, position);
+    host.pump (200);
+}
+
+int countOf (const std::vector<OwnHost::Callback>& callbacks, const juce::String& name, juce::uint32 parameter)
+{
+    return (int) std::ranges::count_if (callbacks, [&] (const auto& callback)
+                                        { return callback.name == name && callback.parameter == parameter; });
+}
+
+TEST (KnobGestureThroughTheHost, AWindowClosedInTheMiddleOfADragEndsTheGestureOnce)
+{
+    const Places places;
+    OwnHost host (OwnHost::RunLoop::withWindowOnly);
+    host.openWindow();
+    host.pump (500);
+
+    const auto threshold = OwnHost::idOf (ParamID::threshold);
+    const auto heard = [&] (const char* name) { return countOf (host.callbacks(), name, threshold); };
+    auto* window = host.getHostWindow()->getWindowHandle();
+
+    // The knobs take the mouse in the advanced mode.
+    clickAt (host, places.basicButton);
+    const auto knob = places.thresholdKnob;
+
+    host.pump (500);
+    pressIn (window, knob);
+    ASSERT_TRUE (host.pumpUntil ([&] { return heard ("beginEdit") == 1; })) << namesOf (host.callbacks());
+
+    for (int step = 1; step <= 6; ++step)
+    {
+        dragIn (window, knob - juce::Point (0, 5 * step));
+        host.pump (30);
+    }
+
+    ASSERT_TRUE (host.pumpUntil ([&] { return heard ("performEdit") > 0; }));
+    EXPECT_EQ (heard ("endEdit"), 0) << "the knob is still held";
+
+    host.closeWindow();
+    host.pump (200);
+
+    EXPECT_EQ (heard ("beginEdit"), 1);
+    EXPECT_EQ (heard ("endEdit"), 1);
+}
 
 } // namespace
 } // namespace fendracor::host
