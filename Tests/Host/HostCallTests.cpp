@@ -1,8 +1,8 @@
 #include "Editor/OpenEditor.h"
 #include "Harness/Gestures.h"
 #include "Harness/Harness.h"
-#include "Host/EmbeddedPointer.h"
 #include "Host/OwnHost.h"
+#include "Host/ScreenPointer.h"
 #include "Support/ParameterIDs.h"
 
 // What the built bundle calls back into its host, heard by a host side of the tests' own through VST3. A host may hold
@@ -106,10 +106,11 @@ struct Places
 
 void clickAt (OwnHost& host, juce::Point<int> position)
 {
-    auto* window = host.getHostWindow()->getWindowHandle();
-    pressIn (window, position);
+    movePointerTo (position);
+    host.pump (100);
+    pressPointer();
     host.pump (50);
-    releaseIn (window, position);
+    releasePointer();
     host.pump (200);
 }
 
@@ -119,7 +120,7 @@ int countOf (const std::vector<OwnHost::Callback>& callbacks, const juce::String
                                         { return callback.name == name && callback.parameter == parameter; });
 }
 
-TEST (KnobGestureThroughTheHost, AWindowClosedInTheMiddleOfADragEndsTheGestureOnce)
+TEST (KnobGestureThroughTheHostOnItsOwn, AWindowClosedInTheMiddleOfADragEndsTheGestureOnce)
 {
     const Places places;
     OwnHost host (OwnHost::RunLoop::withWindowOnly);
@@ -128,30 +129,75 @@ TEST (KnobGestureThroughTheHost, AWindowClosedInTheMiddleOfADragEndsTheGestureOn
 
     const auto threshold = OwnHost::idOf (ParamID::threshold);
     const auto heard = [&] (const char* name) { return countOf (host.callbacks(), name, threshold); };
-    auto* window = host.getHostWindow()->getWindowHandle();
+    const auto origin = host.getHostWindow()->getScreenPosition();
+    const auto knob = origin + places.thresholdKnob;
 
-    // The knobs take the mouse in the advanced mode.
-    clickAt (host, places.basicButton);
-    const auto knob = places.thresholdKnob;
+    // The knobs take the mouse in the advanced mode, which a click on BASIC switches on once the window has set
+    // itself up: the button then shows ADVANCED, lit in orange.
+    const auto basic = origin + places.basicButton;
+    const auto awayFromTheWindow = origin + juce::Point (1200, 300);
+    const auto isAdvanced = [&]
+    {
+        for (int x = -24; x <= 24; x += 4)
+            if (const auto colour = colourOnScreen (basic.translated (x, -6));
+                colour.getHue() < 0.15f && colour.getSaturation() > 0.6f && colour.getBrightness() > 0.6f)
+                return true;
 
-    host.pump (500);
-    pressIn (window, knob);
-    ASSERT_TRUE (host.pumpUntil ([&] { return heard ("beginEdit") == 1; })) << namesOf (host.callbacks());
+        return false;
+    };
+
+    for (int tries = 0; tries < 10 && ! isAdvanced(); ++tries)
+    {
+        clickAt (host, basic);
+        movePointerTo (awayFromTheWindow);
+        std::ignore = host.pumpUntil (isAdvanced, 1000);
+    }
+
+    ASSERT_TRUE (isAdvanced());
+
+    // The server's button must not stay down for the tests after this one, whatever happens here.
+    const struct LetGo
+    {
+        ~LetGo() { releasePointer(); }
+    } letGo;
+
+    // From outside the window, where no hint shows that could cover the knob, and later than a double-click's second
+    // press would come; the press as soon as the pointer is there, before the knob's own hint shows. A press that the
+    // window missed is tried again.
+    int beginsBefore = 0, endsBefore = 0;
+    bool held = false;
+
+    for (int tries = 0; tries < 5 && ! held; ++tries)
+    {
+        movePointerTo (awayFromTheWindow);
+        host.pump (800);
+        movePointerTo (knob);
+        host.pump (100);
+        beginsBefore = heard ("beginEdit");
+        endsBefore = heard ("endEdit");
+        pressPointer();
+        held = host.pumpUntil ([&] { return heard ("beginEdit") > beginsBefore; }, 3000);
+
+        if (! held)
+            releasePointer();
+    }
+
+    ASSERT_TRUE (held) << namesOf (host.callbacks());
 
     for (int step = 1; step <= 6; ++step)
     {
-        dragIn (window, knob - juce::Point (0, 5 * step));
+        movePointerTo (knob - juce::Point (0, 5 * step));
         host.pump (30);
     }
 
     ASSERT_TRUE (host.pumpUntil ([&] { return heard ("performEdit") > 0; }));
-    EXPECT_EQ (heard ("endEdit"), 0) << "the knob is still held";
+    EXPECT_EQ (heard ("endEdit"), endsBefore) << "the knob is still held";
 
     host.closeWindow();
     host.pump (200);
 
-    EXPECT_EQ (heard ("beginEdit"), 1);
-    EXPECT_EQ (heard ("endEdit"), 1);
+    EXPECT_EQ (heard ("beginEdit"), beginsBefore + 1);
+    EXPECT_EQ (heard ("endEdit"), endsBefore + 1);
 }
 
 } // namespace
