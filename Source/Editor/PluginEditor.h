@@ -31,6 +31,12 @@ public:
     void updateBypassButtonState (bool on) override { modeButtons.updateBypassButtonState (on); }
     void syncDetectionSwitch() override { knobRow.syncDetectionSwitch(); }
 
+    void presetInForceChanged() override
+    {
+        if (presetActions != nullptr)
+            presetActions->inForce.changed();
+    }
+
     //== What the processor, the parts and the tests reach =============================================================
     void buildPresetBar();
     void startServerMessageFetch() { serverNotices.startServerMessageFetch(); }

@@ -42,7 +42,6 @@ void DeferredWork::run()
     ifRequested (timeWindowChanged, [&] { waveform.use (std::mem_fn (&WaveformFeed::refreshDisplaySize)); });
     ifRequested (keySourceChanged, [&] { waveform.use (std::mem_fn (&WaveformFeed::markDirty)); });
     ifRequested (stateRestored, [&] { announceRestoredState(); });
-    ifRequested (programsChanged, [&] { processor.updateHostDisplay(); });
 
     announceSidechainState();
     logLongBlocks();

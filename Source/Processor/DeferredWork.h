@@ -20,8 +20,7 @@ public:
         faderOpacityChanged = 1 << 2,
         timeWindowChanged = 1 << 3,
         keySourceChanged = 1 << 4,
-        stateRestored = 1 << 5,
-        programsChanged = 1 << 6
+        stateRestored = 1 << 5
     };
 
     explicit DeferredWork (PluginProcessor& owner);

@@ -53,6 +53,9 @@ public:
 
     virtual void updateBypassButtonState (bool on) = 0;
     virtual void syncDetectionSwitch() = 0;
+
+    /** The processor's presetInForceName has changed. */
+    virtual void presetInForceChanged() = 0;
 };
 
 } // namespace fendracor

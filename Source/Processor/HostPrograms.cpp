@@ -2,14 +2,29 @@
 
 #include "Presets/PresetManager.h"
 #include "Processor/PluginProcessor.h"
+#include "Support/ParameterIDs.h"
+
+#include <thread>
 
 namespace fendracor
 {
-
-HostPrograms::HostPrograms (PluginProcessor& owner, DeferredWork& ownersDeferredWork)
-    : processor (owner), deferredWork (ownersDeferredWork)
+namespace
 {
+
+/** Tells the host of a value that is in force already, as a gesture of its own. */
+void announceValue (juce::AudioProcessorValueTreeState& state, const char* id)
+{
+    if (auto* parameter = state.getParameter (id))
+    {
+        parameter->beginChangeGesture();
+        parameter->sendValueChangedMessageToListeners (parameter->getValue());
+        parameter->endChangeGesture();
+    }
 }
+
+} // namespace
+
+HostPrograms::HostPrograms (PluginProcessor& owner) : processor (owner) {}
 
 void HostPrograms::registerNativePresets()
 {
@@ -58,10 +73,41 @@ void HostPrograms::setCurrentProgram (int index)
              {
                  juce::Logger::writeToLog ("setCurrentProgram called with index: " + juce::String (index));
 
-                 if (juce::isPositiveAndBelow (index, getNumPrograms()))
-                     loadProgram (index);
-                 else
+                 if (! juce::isPositiveAndBelow (index, getNumPrograms()))
+                 {
                      juce::Logger::writeToLog ("Invalid program index: " + juce::String (index));
+                     return;
+                 }
+
+                 if (! juce::MessageManager::existsAndIsCurrentThread())
+                 {
+                     if (const auto name = loadProgram (index); name.isNotEmpty())
+                     {
+                         juce::MessageManager::callAsync (
+                             [programs = self, name]
+                             {
+                                 if (auto* alive = programs.get())
+                                     alive->showProgramInForce (name);
+                             });
+                         updateHostDisplay();
+                     }
+
+                     return;
+                 }
+
+                 // JUCE's wrapper tells the host of each change made on the message thread at once, from inside the
+                 // host's own call; changes made on another thread it only queues for the host. So the program is
+                 // loaded on a thread of its own, in force on return, and the host hears it once its call is over.
+                 juce::String name;
+                 std::thread ([&] { guarded (failureOf ("setCurrentProgram"), [&] { name = loadProgram (index); }); })
+                     .join();
+
+                 if (name.isNotEmpty())
+                 {
+                     showProgramInForce (name);
+                     announceValues();
+                     updateHostDisplay();
+                 }
              });
 }
 
@@ -107,7 +153,7 @@ juce::ValueTree HostPrograms::findPreset (const juce::String& name)
     return preset;
 }
 
-void HostPrograms::loadProgram (int index)
+juce::String HostPrograms::loadProgram (int index)
 {
     const juce::ScopedLock lock (changeLock);
     currentProgramIndex = index;
@@ -116,7 +162,7 @@ void HostPrograms::loadProgram (int index)
     if (index >= names.size())
     {
         juce::Logger::writeToLog ("Index out of range for preset names");
-        return;
+        return {};
     }
 
     const auto& name = names[index];
@@ -130,21 +176,49 @@ void HostPrograms::loadProgram (int index)
     if (! preset.isValid())
     {
         juce::Logger::writeToLog ("Preset state is invalid for: " + name);
-        return;
+        return {};
     }
 
     applyCoreKeys (processor.parameters, preset, factoryPresetDefaults, setParameterValueWithGesture);
     processor.resetGateState();
-    updateHostDisplay();
     juce::Logger::writeToLog ("DAW native preset loaded: " + name);
+    return name;
 }
 
 void HostPrograms::updateHostDisplay()
 {
-    if (juce::MessageManager::existsAndIsCurrentThread())
-        processor.updateHostDisplay();
-    else
-        deferredWork.request (DeferredWork::programsChanged);
+    juce::MessageManager::callAsync (
+        [programs = self]
+        {
+            if (auto* alive = programs.get())
+                alive->processor.updateHostDisplay();
+        });
+}
+
+void HostPrograms::announceValues()
+{
+    juce::MessageManager::callAsync (
+        [programs = self]
+        {
+            auto* alive = programs.get();
+
+            if (alive == nullptr)
+                return;
+
+            // The values in force now, which may already be the host's own again.
+            for (const auto& key : factoryPresetDefaults)
+                announceValue (alive->processor.parameters, key.key);
+
+            announceValue (alive->processor.parameters, ParamID::reverse);
+        });
+}
+
+void HostPrograms::showProgramInForce (const juce::String& name)
+{
+    processor.presetInForceName = name;
+
+    if (auto* editor = processor.getEditorLink())
+        editor->presetInForceChanged();
 }
 
 } // namespace fendracor

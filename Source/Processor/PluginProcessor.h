@@ -112,6 +112,11 @@ public:
     /** The open editor, or null. */
     EditorLink* getEditorLink() const { return dynamic_cast<EditorLink*> (getActiveEditor()); }
 
+    /** The preset last loaded or saved through a window, or chosen from the host's list; empty until then. It
+        outlives the window, so that the next one names it too.
+    */
+    juce::String presetInForceName;
+
     BlockFence blockFence;
     WaveformLink waveformView { blockFence };
     AnalyserLink mainAnalyser { blockFence }, sidechainAnalyser { blockFence }, windowAnalyser { blockFence };
@@ -140,7 +145,7 @@ private:
     std::atomic<int> activationCounter { 0 };
 
     DeferredWork deferredWork { *this };
-    HostPrograms programs { *this, deferredWork };
+    HostPrograms programs { *this };
     ComparisonSlot slotA { *this, ComparisonSlot::Letter::a }, slotB { *this, ComparisonSlot::Letter::b };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)

@@ -45,7 +45,10 @@ TEST_F (Programs, AChangeSetsTheParametersAndTellsTheHost)
     EXPECT_EQ (rig.processor.getCurrentProgram(), drumReverse);
     EXPECT_TRUE (rig.processor.reverseMode);
     EXPECT_EQ (host.numGestures(), 14);
-    EXPECT_EQ (host.numUpdates(), 1);
+
+    // The display's update comes once the host's call has returned.
+    EXPECT_EQ (host.numUpdates(), 0);
+    EXPECT_TRUE (pumpUntil ([&] { return host.numUpdates() > 0; }));
 }
 
 TEST_F (Programs, AChangeIsHeardFromTheNextSample)

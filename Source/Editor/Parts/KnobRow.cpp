@@ -106,6 +106,22 @@ KnobRow::~KnobRow()
 
 void KnobRow::detachParameters()
 {
+    // A knob that goes in the middle of a drag tells its handlers that the drag has ended, when what they reach may
+    // have gone already, and its attachment, gone too, does not tell the host at all.
+    for (auto* knob : { &detectionSwitch, &getKnob (ambience) })
+        knob->onTouch = knob->onDragStart = knob->onDragEnd = knob->onValueChange = nullptr;
+
+    for (int id = 0; id < numKnobs; ++id)
+    {
+        auto& knob = getKnob ((Id) id);
+        knob.onTouch = knob.onDragStart = knob.onDragEnd = knob.onValueChange = nullptr;
+    }
+
+    // The host would wait for the end of the gesture for ever.
+    if (const auto dragged = std::exchange (draggedKnob, std::nullopt); dragged && attachments[(size_t) *dragged])
+        if (auto* parameter = processor.parameters.getParameter (specs[(size_t) *dragged].parameter))
+            parameter->endChangeGesture();
+
     for (auto& attachment : attachments)
         attachment.reset();
 }
@@ -128,15 +144,15 @@ void KnobRow::setUpKnob (Id id, juce::Component& editor)
 
     // The edit is told at the press or the wheel turn, before the knob takes the value that it starts from.
     knob.onTouch = [this] { juce::NullCheckedInvocation::invoke (onEdit); };
-    knob.onDragStart = [this]
+    knob.onDragStart = [this, id]
     {
-        isDragging = true;
+        draggedKnob = id;
         juce::NullCheckedInvocation::invoke (onEdit);
         juce::NullCheckedInvocation::invoke (onGestureStart);
     };
     knob.onDragEnd = [this]
     {
-        isDragging = false;
+        draggedKnob.reset();
         juce::NullCheckedInvocation::invoke (onGestureEnd);
     };
 
@@ -214,7 +230,7 @@ void KnobRow::attachParameters()
             if (reach != Reach::level)
                 juce::NullCheckedInvocation::invoke (onGateShapeChanged);
 
-            if (! isDragging)
+            if (! draggedKnob.has_value())
                 juce::NullCheckedInvocation::invoke (onEdit);
 
             if (isRelease)

@@ -45,7 +45,9 @@ public:
     /** Sets the controls up in the editor, attached and showing the values in force. Once. */
     void setUp (juce::Component& editor, juce::LookAndFeel& buttonLook);
 
-    /** Before the processor may outlive the controls' attachments. */
+    /** As the window goes, before the processor may outlive the controls' attachments: a drag in progress ends for
+        the host, and the controls call nothing more.
+    */
     void detachParameters();
 
     KnobWithMeter& getKnob (Id id) { return knobs[(size_t) id].knob; }
@@ -106,7 +108,7 @@ private:
     FittedLabelLookAndFeel captionLook; ///< A translated caption too long for its knob is drawn smaller
     std::array<Knob, numKnobs> knobs;
     std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, numKnobs> attachments;
-    bool isDragging = false;
+    std::optional<Id> draggedKnob; ///< Its parameter's gesture is open
 
     JUCE_DECLARE_NON_COPYABLE (KnobRow)
 };

@@ -45,6 +45,7 @@ PresetBarController::PresetBarController (PluginProcessor& processorToUse, std::
     : processor (processorToUse),
       hooks (std::move (hooksToUse)),
       ownDialogs (std::move (dialogs)),
+      inForce (processor.presetInForceName),
       slots (processor),
       source (processor.presetManager),
       preview (source, inForce, hooks.preview),

@@ -8,11 +8,14 @@ namespace fendracor
 {
 
 /** Which preset the window says is in force, and which one it is previewing. The preset menu and the tree show it;
-    loads, saves, deletes and undo change it. Message thread.
+    loads, saves, deletes, undo and the host's program changes change it. The name lives in the processor, so that
+    it outlives the window. Message thread.
 */
 class PresetInForce
 {
 public:
+    explicit PresetInForce (juce::String& nameHome) : currentLoadedPresetName (nameHome) {}
+
     /** The preset last loaded or saved through the window; empty until then. */
     const juce::String& getName() const { return currentLoadedPresetName; }
 
@@ -35,19 +38,19 @@ public:
         changed();
     }
 
-    /** Called after every change of either name. */
+    /** Called after every change of either name, also by whoever changed the name at its home. */
     std::function<void()> onChanged;
-
-    static constexpr auto defaultName = "Default";
-
-private:
     void changed() const
     {
         if (onChanged)
             onChanged();
     }
 
-    juce::String currentLoadedPresetName, previewName;
+    static constexpr auto defaultName = "Default";
+
+private:
+    juce::String& currentLoadedPresetName;
+    juce::String previewName;
 };
 
 } // namespace fendracor
