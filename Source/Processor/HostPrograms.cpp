@@ -11,15 +11,13 @@ namespace fendracor
 namespace
 {
 
-/** Tells the host of a value that is in force already, as a gesture of its own. */
+/** Tells the host of a value that is in force already. Not as a gesture: a host may load another program on another
+    thread at the same time, with gestures on the same parameters, and a parameter has one gesture at a time.
+*/
 void announceValue (juce::AudioProcessorValueTreeState& state, const char* id)
 {
     if (auto* parameter = state.getParameter (id))
-    {
-        parameter->beginChangeGesture();
         parameter->sendValueChangedMessageToListeners (parameter->getValue());
-        parameter->endChangeGesture();
-    }
 }
 
 } // namespace
