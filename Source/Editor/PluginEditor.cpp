@@ -208,6 +208,7 @@ void PluginEditor::runDeferredInitialisation()
     applyThemeColours();
     registerHints (languageIndex, HintRound::initialisation);
 
+    keepKeyboardFocusOffControls (*this);
     isInitialised = true;
     startTimer (refreshMs);
     modeButtons.bypassButton.setEnabled (true);
