@@ -136,6 +136,7 @@ TEST_P (KeysInAHost, OneFieldIsOpenAtATimeAndItHasTheKeys)
     const auto fields = openFields();
     ASSERT_EQ (fields.size(), 1u);
     EXPECT_EQ (fields[0]->getParentComponent(), &knob (KnobRow::range));
+    EXPECT_TRUE (fields[0]->hasKeyboardFocus (false) && window.keysGoToContent());
 
     window.type ("-20");
     window.press (returnKey);
@@ -182,6 +183,7 @@ TEST_F (KeysInAHostThatKeepsThem, AFieldThatCannotHaveTheKeysDoesNotStayOpen)
 {
     window.doubleClick (knob (KnobRow::threshold));
     EXPECT_TRUE (openFields().empty());
+    EXPECT_TRUE (window.keysGoToHost());
 
     window.type ("-30");
     window.press (returnKey);
