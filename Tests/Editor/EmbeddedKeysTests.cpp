@@ -277,16 +277,23 @@ TEST_P (KeysInAHost, LeftAndRightStepThePresetsWhateverWasClickedBefore)
     {
         SCOPED_TRACE (what);
         clickIt();
+        pumpMessages (300); // For a load that a pick set off
         ASSERT_FALSE (menu.isPopupActive());
         const auto from = names.indexOf (presetInForce());
         ASSERT_GE (from, 0) << presetInForce();
 
-        window.press (rightKey);
-        EXPECT_EQ (presetInForce(), names[(from + 1) % names.size()]);
-        window.press (rightKey);
-        EXPECT_EQ (presetInForce(), names[(from + 2) % names.size()]);
-        window.press (leftKey);
-        EXPECT_EQ (presetInForce(), names[(from + 1) % names.size()]);
+        // A load may take a while on a slow machine; a key that went elsewhere never gives the name.
+        const auto pressAndExpect = [&] (const juce::KeyPress& key, int steps)
+        {
+            window.press (key);
+            const auto expected = names[(from + steps) % names.size()];
+            EXPECT_TRUE (pumpUntil ([&] { return presetInForce() == expected; }, 5000))
+                << presetInForce() << " after " << key.getTextDescription() << ", not " << expected;
+        };
+
+        pressAndExpect (rightKey, 1);
+        pressAndExpect (rightKey, 2);
+        pressAndExpect (leftKey, 1);
     }
 }
 

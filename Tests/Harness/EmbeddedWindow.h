@@ -73,6 +73,7 @@ private:
     {
         explicit Wrapper (juce::Component& contentToHold);
         ~Wrapper() override;
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
         void componentMovedOrResized (juce::Component&, bool, bool resized) override;
 
         juce::Component::SafePointer<juce::Component> content;
