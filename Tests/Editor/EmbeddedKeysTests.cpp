@@ -55,7 +55,8 @@ struct EditorInAHost : testing::Test
 
     juce::String presetInForce() const
     {
-        return editor->presetBar.presetComboBox.getText().fromFirstOccurrenceOf ("Current: ", false, false);
+        const auto& name = editor->presetActions->inForce.getName();
+        return name.isEmpty() ? juce::String (PresetInForce::defaultName) : name;
     }
 
     Rig rig;

@@ -5,6 +5,7 @@
 
 // After the test framework's headers: X's macros would change the words of its own.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -258,11 +259,29 @@ void EmbeddedWindow::settle()
                && ! (host->kind == Host::keepsTheKeys && ! host->hasFocus());
     };
 
+    // Events that JUCE read along with an answer wait in its queue until the next one arrives on its connection;
+    // a property of the window that changes brings one.
+    const auto nudge = [&]
+    {
+        pollfd connection { ConnectionNumber (juceDisplay), POLLIN, 0 };
+
+        if (auto* peer = wrapper.getPeer();
+            peer != nullptr && XEventsQueued (juceDisplay, QueuedAlready) > 0 && poll (&connection, 1, 0) == 0)
+        {
+            const auto atom = XInternAtom (host->display, "FENDRACOR_TEST_NUDGE", False);
+            const unsigned char value = 0;
+            XChangeProperty (host->display, (::Window) peer->getNativeHandle(), atom, XA_CARDINAL, 8, PropModeReplace,
+                             &value, 1);
+            XFlush (host->display);
+        }
+    };
+
     // Two quiet looks in a row, a little apart: what JUCE does about an event, or posts, can bring another one. A
     // window that draws all the time is never quiet, so the looks end after a while.
     for (int quietLooks = 0, looks = 0; quietLooks < 2 && looks < 40; ++looks)
     {
         host->handleOwnEvents();
+        nudge();
         pumpMessages (10);
 
         const auto delivered = std::make_shared<bool> (false);
