@@ -9,7 +9,7 @@ build_packages=(
     libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
     fonts-dejavu-core fonts-liberation fonts-noto-cjk fonts-noto-color-emoji
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox x11-utils libxtst6 ardour)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev xvfb xauth openbox x11-utils ardour)
 
 say() { printf '==> %s\n' "$*" >&2; }
 

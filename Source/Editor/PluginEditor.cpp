@@ -211,6 +211,7 @@ void PluginEditor::runDeferredInitialisation()
     applyThemeColours();
     registerHints (languageIndex, HintRound::initialisation);
 
+    keepKeyboardFocusOffControls (*this);
     isInitialised = true;
     startTimer (refreshMs);
     modeButtons.bypassButton.setEnabled (true);

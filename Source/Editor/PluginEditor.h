@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Displays/Controls/CustomButtonLookAndFeel.h"
+#include "Displays/KeyboardFocus.h"
 #include "Displays/WindowLookAndFeel.h"
 #include "Editor/Parts/EditorModes.h"
 #include "Editor/Parts/HintRegistry.h"
@@ -90,6 +91,7 @@ public:
     KeyCommands keyCommands;
     ParameterWatch parameterWatch;
     MakerImages images;
+    FieldFocus fieldFocus { *this };
 
     /** What the preset bar, the undo and copy keys and the A and B buttons do; made with the preset bar. */
     std::unique_ptr<PresetBarController> presetActions;

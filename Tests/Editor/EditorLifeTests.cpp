@@ -158,7 +158,7 @@ TEST (EditorLife, ClosingAfterAClickHandsTheKeysToNoWindow)
     host.addAndMakeVisible (*editor);
 
     // Other programs on the display may take the system's focus at any time, so the click is repeated until it has
-    // given the keys to the button. Nothing can take them between that and the close.
+    // left the keys in the editor, since the button takes none. Nothing can take them between that and the close.
     auto& button = editor->modeButtons.bypassButton;
     ASSERT_TRUE (pumpUntil (
         [&]
@@ -167,9 +167,9 @@ TEST (EditorLife, ClosingAfterAClickHandsTheKeysToNoWindow)
                 host.getPeer()->grabFocus();
 
             host.clickOn (button);
-            return button.hasKeyboardFocus (false);
+            return editor->hasKeyboardFocus (true);
         }))
-        << "a click gives the clicked button the keys";
+        << "a click leaves the keys in the editor";
 
     const auto focusTakenBefore = host.focusTaken;
     editor.close();

@@ -170,8 +170,18 @@ void KnobWithMeter::showValueEditor()
     valueEditor.setBounds ((getWidth() - editorWidth) / 2, (getHeight() - editorHeight) / 2, editorWidth, editorHeight);
     addAndMakeVisible (valueEditor);
 
+    // A field that the keys cannot reach would stay open and deaf, as in a host that keeps the keys to itself.
     if (isShowing())
+    {
         valueEditor.grabKeyboardFocus();
+
+        if (! valueEditor.hasKeyboardFocus (false))
+        {
+            juce::Logger::writeToLog ("Knob value field not opened: the window cannot take the keys");
+            hideValueEditor();
+            return;
+        }
+    }
 
     valueEditor.selectAll();
 }

@@ -2,6 +2,7 @@
 
 #include "Displays/Controls/FittedLabelLookAndFeel.h"
 #include "Editor/Parts/HintRegistry.h"
+#include "Editor/PresetActions/PresetMenuBox.h"
 #include "Settings/Language.h"
 
 namespace fendracor
@@ -29,7 +30,7 @@ public:
 
     juce::TextButton miniButton { "MINI" }, undoButton { "UNDO" }, slotAButton { "A" }, slotBButton { "B" },
         copySlotButton { "->" };
-    juce::ComboBox presetComboBox;
+    PresetMenuBox presetComboBox;
     juce::TextButton previousPresetButton { "<" }, nextPresetButton { ">" }, defaultPresetButton { "Default" };
     juce::TextButton savePresetButton { "Save" }, deletePresetButton { "Delete" };
     juce::TextEditor newPresetNameEditor;

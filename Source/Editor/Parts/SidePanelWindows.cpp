@@ -1,5 +1,6 @@
 #include "Editor/Parts/SidePanelWindows.h"
 
+#include "Displays/KeyboardFocus.h"
 #include "Processor/PluginProcessor.h"
 #include "Support/Guard.h"
 
@@ -109,6 +110,7 @@ void SidePanelWindows::toggleWindow (Window& window)
                 window.isOpen = false;
                 window.button.setToggleState (false, juce::dontSendNotification);
             };
+            keepKeyboardFocusOffControls (*window.popup);
             placeBesideEditor (*window.popup);
         }
 

@@ -91,7 +91,7 @@ PresetBarController::~PresetBarController()
     menu.reset();
 }
 
-void PresetBarController::attachMenu (juce::ComboBox& comboBox)
+void PresetBarController::attachMenu (PresetMenuBox& comboBox)
 {
     menu = std::make_unique<PresetMenu> (
         comboBox, source.presetManager, inForce,

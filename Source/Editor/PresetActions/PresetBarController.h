@@ -46,7 +46,7 @@ public:
     ~PresetBarController();
 
     /** The widgets of the preset bar, once the window has built them. */
-    void attachMenu (juce::ComboBox& comboBox);
+    void attachMenu (PresetMenuBox& comboBox);
     void attachTree (juce::TreeView& treeView);
 
     /** The A and B buttons. A switch ends a preview and is one undo step. */

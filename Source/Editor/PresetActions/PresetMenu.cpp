@@ -16,17 +16,17 @@ void callIfSet (const Function& function, Arguments&&... arguments)
 
 } // namespace
 
-PresetMenu::PresetMenu (juce::ComboBox& comboBox, const PresetManager& library, const PresetInForce& presetInForce,
+PresetMenu::PresetMenu (PresetMenuBox& comboBox, const PresetManager& library, const PresetInForce& presetInForce,
                         PresetMenuActions menuActions)
     : box (comboBox), presets (library), inForce (presetInForce), actions (std::move (menuActions))
 {
-    box.onChange = [this] { handlePresetSelection(); };
+    box.onChoice = [this] (int itemId) { handlePresetSelection (itemId); };
     updatePresetComboBox();
 }
 
 PresetMenu::~PresetMenu()
 {
-    box.onChange = nullptr;
+    box.onChoice = nullptr;
 }
 
 juce::String PresetMenu::currentItemText() const
@@ -113,17 +113,16 @@ PresetMenu::Choice PresetMenu::getChoice (int itemId) const
     return itemId >= 1 && itemId <= (int) choices.size() ? choices[(size_t) itemId - 1] : Choice (Action::none);
 }
 
-void PresetMenu::handlePresetSelection()
+void PresetMenu::handlePresetSelection (int itemId)
 {
-    const auto id = box.getSelectedId();
-
-    if (id < currentItemId)
+    if (itemId < currentItemId)
         return;
 
-    juce::Logger::writeToLog ("Preset selected: " + box.getText() + " (ID: " + juce::String (id) + ")");
+    juce::Logger::writeToLog ("Preset selected: " + box.getItemText (box.indexOfItemId (itemId))
+                              + " (ID: " + juce::String (itemId) + ")");
 
-    if (id != currentItemId)
-        choose (id);
+    if (itemId != currentItemId)
+        choose (itemId);
 }
 
 void PresetMenu::choose (int itemId)

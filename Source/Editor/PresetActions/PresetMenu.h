@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Editor/PresetActions/PresetInForce.h"
+#include "Editor/PresetActions/PresetMenuBox.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -25,7 +26,7 @@ struct PresetMenuActions
 class PresetMenu
 {
 public:
-    PresetMenu (juce::ComboBox& comboBox, const PresetManager& library, const PresetInForce& presetInForce,
+    PresetMenu (PresetMenuBox& comboBox, const PresetManager& library, const PresetInForce& presetInForce,
                 PresetMenuActions actions);
     ~PresetMenu();
 
@@ -62,10 +63,10 @@ public:
 
 private:
     void addItem (const juce::String& text, Choice choice, bool enabled = true);
-    void handlePresetSelection();
+    void handlePresetSelection (int itemId);
     juce::String currentItemText() const;
 
-    juce::ComboBox& box;
+    PresetMenuBox& box;
     const PresetManager& presets;
     const PresetInForce& inForce;
     const PresetMenuActions actions;

@@ -39,7 +39,7 @@ TEST_F (PresetBarInTheEditor, TheBarTheKeysAndTheKnobsReachThePresetActions)
             && std::get<PresetMenu::Load> (choice).name == "Drum Gate")
             drumGate = id;
 
-    bar.presetComboBox.setSelectedId (drumGate, juce::sendNotificationSync);
+    bar.presetComboBox.pickItem (drumGate);
     EXPECT_FLOAT_EQ (threshold(), -15);
     EXPECT_DOUBLE_EQ (thresholdKnob(), -15);
     EXPECT_EQ (bar.presetComboBox.getText(), "Current: Drum Gate");

@@ -27,7 +27,7 @@ struct PresetPaths : PresetBarTest
     }
 
     /** As the user picks it from the open menu. */
-    void pick (int itemId) { menuBox.setSelectedId (itemId, juce::sendNotificationSync); }
+    void pick (int itemId) { menuBox.pickItem (itemId); }
 
     void saveAs (const juce::String& name, std::optional<bool> overwrite = {})
     {
@@ -44,7 +44,7 @@ struct PresetPaths : PresetBarTest
         return userFolder.findChildFiles (juce::File::findFiles, true, "*.qzp");
     }
 
-    juce::ComboBox menuBox;
+    PresetMenuBox menuBox;
 };
 
 TEST_F (PresetPaths, SaveAsChangeSaveLoadAndDelete)

@@ -28,7 +28,7 @@ struct Preview : PresetBarTest
     std::vector<float> trace;
     int ended = 0;
 
-    juce::ComboBox menuBox;
+    PresetMenuBox menuBox;
     juce::TreeView treeView;
 };
 
