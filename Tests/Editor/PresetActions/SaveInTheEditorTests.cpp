@@ -20,7 +20,7 @@ struct SaveInTheEditor : PresetBarInTheEditor
         {
             if (matches (menu().getChoice (id)))
             {
-                editor->presetBar.presetComboBox.setSelectedId (id, juce::sendNotificationSync);
+                editor->presetBar.presetComboBox.pickItem (id);
                 return;
             }
         }
