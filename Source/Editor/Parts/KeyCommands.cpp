@@ -19,7 +19,8 @@ bool run (const std::function<void()>& command)
 bool KeyCommands::keyPressed (const juce::KeyPress& key) const
 {
     const auto modifiers = key.getModifiers();
-    const bool ctrl = modifiers.isCtrlDown(), shift = modifiers.isShiftDown();
+    // Ctrl on Linux and Windows, Cmd on macOS, as the copy box names it.
+    const bool ctrl = modifiers.isCommandDown(), shift = modifiers.isShiftDown();
     const auto code = key.getKeyCode();
     const auto letter = juce::CharacterFunctions::toUpperCase (key.getTextCharacter());
     const auto isLetter = [&] (char wanted) { return letter == wanted || code == wanted || code == wanted + 32; };
