@@ -108,14 +108,13 @@ void KnobRow::detachParameters()
 {
     // A knob that goes in the middle of a drag tells its handlers that the drag has ended, when what they reach may
     // have gone already, and its attachment, gone too, does not tell the host at all.
-    for (auto* knob : { &detectionSwitch, &getKnob (ambience) })
-        knob->onTouch = knob->onDragStart = knob->onDragEnd = knob->onValueChange = nullptr;
+    const auto forget = [] (KnobWithMeter& knob)
+    { knob.onTouch = knob.onDragStart = knob.onDragEnd = knob.onValueChange = nullptr; };
 
-    for (int id = 0; id < numKnobs; ++id)
-    {
-        auto& knob = getKnob ((Id) id);
-        knob.onTouch = knob.onDragStart = knob.onDragEnd = knob.onValueChange = nullptr;
-    }
+    forget (detectionSwitch);
+
+    for (auto& [knob, caption, ring] : knobs)
+        forget (knob);
 
     // The host would wait for the end of the gesture for ever.
     if (const auto dragged = std::exchange (draggedKnob, std::nullopt); dragged && attachments[(size_t) *dragged])
