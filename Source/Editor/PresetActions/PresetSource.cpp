@@ -32,7 +32,11 @@ juce::String findIgnoringCase (const juce::StringArray& names, const juce::Strin
 {
     // "kick" must not find "Kick" when both exist.
     const auto trimmed = name.trim();
-    const auto index = names.contains (trimmed) ? names.indexOf (trimmed) : names.indexOf (trimmed, true);
+
+    if (names.contains (trimmed))
+        return trimmed;
+
+    const auto index = names.indexOf (trimmed, true);
     return index >= 0 ? names[index] : juce::String();
 }
 
