@@ -274,17 +274,25 @@ public:
     std::vector<std::size_t> firstSegment; ///< The first that reaches into each column
 };
 
+bool isOutline (const TraceShape& shape)
+{
+    return shape.thickness > 0.0f;
+}
+
+/** An empty shape of the kind that scans this one. */
+std::unique_ptr<ScannedShape> makeFor (const TraceShape& shape)
+{
+    if (isOutline (shape))
+        return std::make_unique<Outline>();
+
+    return std::make_unique<Area>();
+}
+
 } // namespace
 
 std::unique_ptr<ScannedShape> ScannedShape::scan (const TraceShape& shape, float pixelsPerPoint, int width, int height)
 {
-    std::unique_ptr<ScannedShape> scanned;
-
-    if (shape.thickness > 0.0f)
-        scanned = std::make_unique<Outline>();
-    else
-        scanned = std::make_unique<Area>();
-
+    auto scanned = makeFor (shape);
     scanned->rescan (shape, pixelsPerPoint, width, height);
     return scanned;
 }
@@ -300,13 +308,12 @@ void ScannedShapes::clear()
 const ScannedShape& ScannedShapes::add (const TraceShape& shape, float pixelsPerPoint, int width, int height)
 {
     // An outline's memory is only ever taken again by an outline, and an area's by an area.
-    const auto isOutline = shape.thickness > 0.0f;
-    auto& kept = isOutline ? outlines : areas;
-    auto& numInUse = isOutline ? numOutlines : numAreas;
+    const auto outline = isOutline (shape);
+    auto& kept = outline ? outlines : areas;
+    auto& numInUse = outline ? numOutlines : numAreas;
 
     if (numInUse == kept.size())
-        kept.push_back (isOutline ? std::unique_ptr<ScannedShape> (std::make_unique<Outline>())
-                                  : std::unique_ptr<ScannedShape> (std::make_unique<Area>()));
+        kept.push_back (makeFor (shape));
 
     auto& scanned = *kept[numInUse++];
     scanned.rescan (shape, pixelsPerPoint, width, height);
