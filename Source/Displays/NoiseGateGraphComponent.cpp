@@ -1,5 +1,6 @@
 #include "Displays/NoiseGateGraphComponent.h"
 
+#include "Displays/TextFit.h"
 #include "Support/Guard.h"
 
 namespace fendracor
@@ -50,11 +51,6 @@ void drawTransferCurve (juce::Graphics& g, const Plot& plot, float threshold, fl
     g.drawLine ({ plot.area.getBottomLeft(), plot.area.getTopRight() });
 }
 
-int widthOf (const juce::String& text, const juce::Font& font)
-{
-    return (int) std::ceil (juce::GlyphArrangement::getStringWidth (font, text));
-}
-
 /** The top of the row of input labels: under the plot where the graph has room, else just inside its bottom edge. */
 int inputLabelsTop (const Plot& plot, int height)
 {
@@ -71,7 +67,7 @@ void drawAxes (juce::Graphics& g, const Plot& plot, juce::Rectangle<int> bounds)
     for (int db = floorDb; db <= 0; db += labelStepDb)
     {
         const auto text = juce::String (db) + " dB";
-        const auto width = widthOf (text, font) + 1;
+        const auto width = wholeWidthOf (text, font) + 1;
 
         // An output label keeps above the row of input labels, and an input label within the graph's edges.
         g.drawText (text, 5, std::min ((int) plot.y ((float) db) - 6, bottomRow - labelBoxHeight), 50, labelBoxHeight,
@@ -84,7 +80,7 @@ void drawAxes (juce::Graphics& g, const Plot& plot, juce::Rectangle<int> bounds)
     // Beside the 0 dB label, which shares its corner.
     const juce::Font bold (juce::FontOptions (fontHeight, juce::Font::bold));
     g.setFont (bold);
-    g.drawText ("Output (dB)", 5 + widthOf ("0 dB", font) + 8, 5, 80, 15, juce::Justification::left);
+    g.drawText ("Output (dB)", 5 + wholeWidthOf ("0 dB", font) + 8, 5, 80, 15, juce::Justification::left);
 }
 
 void drawLegend (juce::Graphics& g, const Plot& plot, float threshold, float range, juce::Rectangle<int> bounds)
@@ -95,7 +91,7 @@ void drawLegend (juce::Graphics& g, const Plot& plot, float threshold, float ran
     // Each stays inside the graph, above the row of input labels, however far its level lies outside the plot.
     const auto draw = [&] (const juce::String& text, int x, int y)
     {
-        const auto width = widthOf (text, font) + 10;
+        const auto width = wholeWidthOf (text, font) + 10;
         g.drawText (text, std::clamp (x, textInset, bounds.getWidth() - textInset - width),
                     std::clamp (y, textInset, lowest), width, legendHeight, juce::Justification::centred);
     };
@@ -104,11 +100,12 @@ void drawLegend (juce::Graphics& g, const Plot& plot, float threshold, float ran
     g.setFont (font);
 
     const auto thresholdText = "THRESHOLD " + juce::String (threshold, 1) + "dBFS";
-    draw (thresholdText, std::max (5, (int) plot.x (threshold) - widthOf (thresholdText, font) / 2),
+    draw (thresholdText, std::max (5, (int) plot.x (threshold) - wholeWidthOf (thresholdText, font) / 2),
           (int) plot.y (threshold) - 20);
 
     const auto rangeText = "RANGE " + juce::String (range, 1) + "dB";
-    draw (rangeText, std::min ((int) plot.x (-24.0f) + 5, (int) plot.area.getRight() - widthOf (rangeText, font) - 5),
+    draw (rangeText,
+          std::min ((int) plot.x (-24.0f) + 5, (int) plot.area.getRight() - wholeWidthOf (rangeText, font) - 5),
           (int) plot.y (threshold + range) + 10);
 }
 

@@ -32,6 +32,11 @@ void addBrokenWord (juce::StringArray& lines, juce::String& line, const juce::St
 
 } // namespace
 
+int wholeWidthOf (const juce::String& text, const juce::Font& font)
+{
+    return (int) std::ceil (widthOf (text, font));
+}
+
 juce::Font fontToFit (const juce::String& text, const juce::Font& font, float width)
 {
     const auto squeeze = juce::Font::getDefaultMinimumHorizontalScaleFactor() * font.getHorizontalScale();

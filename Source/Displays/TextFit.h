@@ -12,6 +12,9 @@ namespace fendracor
 */
 juce::Font fontToFit (const juce::String& text, const juce::Font& font, float width);
 
+/** How wide the text is on one line, in whole pixels, rounded up so that a box of that width holds it. */
+int wholeWidthOf (const juce::String& text, const juce::Font& font);
+
 /** The text's lines broken between words, or within a word that is wider than a line, so that each fits the width.
     Line breaks of the text are kept; an empty line stays.
 */

@@ -1,5 +1,6 @@
 #include "SidePanel/UtilitySection.h"
 
+#include "Displays/TextFit.h"
 #include "Displays/Waveform/WaveformComponent.h"
 #include "Processor/PluginProcessor.h"
 #include "Settings/GlobalSettings.h"
@@ -335,7 +336,7 @@ void UtilitySection::resized()
 
     for (size_t i = 0; i < links.size(); ++i)
     {
-        widths[i] = (int) std::ceil (juce::GlyphArrangement::getStringWidth (font, links[i]->getButtonText())) + 16;
+        widths[i] = wholeWidthOf (links[i]->getButtonText(), font) + 16;
         total += widths[i];
     }
 

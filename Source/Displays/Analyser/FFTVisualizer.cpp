@@ -1,6 +1,7 @@
 #include "Displays/Analyser/FFTVisualizer.h"
 
 #include "Displays/OnScreen.h"
+#include "Displays/TextFit.h"
 
 namespace fendracor
 {
@@ -68,7 +69,7 @@ void drawFrequencyGrid (juce::Graphics& g, juce::Rectangle<int> plot, const Spec
             drawGridLine (g, { x, (float) plot.getY(), x, (float) plot.getBottom() });
 
         const auto text = hz < 1000.0 ? juce::String ((int) hz) : juce::String ((int) hz / 1000) + "k";
-        const auto width = (int) std::ceil (juce::GlyphArrangement::getStringWidth (g.getCurrentFont(), text));
+        const auto width = wholeWidthOf (text, g.getCurrentFont());
         labels.push_back ({ text, (int) x - labelWidth / 2, width });
     }
 
