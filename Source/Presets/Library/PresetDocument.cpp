@@ -28,21 +28,17 @@ juce::String presetFileName (const juce::String& name, const juce::String& suffi
         return whole + ending;
 
     // Whole characters only: a cut inside one would leave bytes that are no UTF-8.
-    juce::String stem;
-    int bytes = 0;
+    int bytes = 0, numCharacters = 0;
 
-    for (auto character = whole.getCharPointer(); ! character.isEmpty();)
+    for (auto character = whole.getCharPointer(); ! character.isEmpty(); ++numCharacters)
     {
-        const auto next = character.getAndAdvance();
-        bytes += (int) juce::CharPointer_UTF8::getBytesRequiredFor (next);
+        bytes += (int) juce::CharPointer_UTF8::getBytesRequiredFor (character.getAndAdvance());
 
         if (bytes > room)
             break;
-
-        stem += juce::String::charToString (next);
     }
 
-    return stem + ending;
+    return whole.substring (0, numCharacters) + ending;
 }
 
 juce::File entryIn (const juce::File& folder, const juce::String& name)
