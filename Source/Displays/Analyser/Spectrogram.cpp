@@ -24,6 +24,12 @@ juce::Colour colourOf (int column, float magnitude)
     return juce::Colour::fromHSV ((float) column / numColumns, 1.0f, brightness, 1.0f);
 }
 
+/** Where the frame that ends at that sample began, or the signal's start if that is later. */
+std::uint64_t startOfFrameEndingAt (std::uint64_t endSample)
+{
+    return endSample - std::min<std::uint64_t> (endSample, Spectrum::frameSize);
+}
+
 } // namespace
 
 void Spectrogram::setTimeWindow (int milliseconds)
@@ -48,7 +54,7 @@ int Spectrogram::add (const Spectrum& spectrum)
     if (startsAfresh)
     {
         clear();
-        shownUpTo = spectrum.endSample - std::min<std::uint64_t> (spectrum.endSample, Spectrum::frameSize);
+        shownUpTo = startOfFrameEndingAt (spectrum.endSample);
     }
     else if (shownUpTo.has_value() && spectrum.endSample <= *shownUpTo)
         return 0;
@@ -94,7 +100,7 @@ int Spectrogram::skipTo (std::uint64_t endSample)
 
 int Spectrogram::takeRowsFor (std::uint64_t endSample)
 {
-    const auto since = shownUpTo.value_or (endSample - std::min<std::uint64_t> (endSample, Spectrum::frameSize));
+    const auto since = shownUpTo.value_or (startOfFrameEndingAt (endSample));
     shownUpTo = endSample;
 
     if (! (sampleRate > 0.0) || endSample <= since)
