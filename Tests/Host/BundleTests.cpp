@@ -169,7 +169,8 @@ TEST_F (HostProgram, AMistakeGivesOneLineAndNoFile)
 
     for (const auto* mistake : { "missing.wav", "text.wav", "in.wav --sidechain missing.wav", "--set nothing=1",
                                  "--set threshold=5", "--set threshold=nan", "--set threshold", "--set reverse=maybe",
-                                 "--program Nothing", "--frobnicate", "--render no/such/folder.wav" })
+                                 "--program Nothing", "--frobnicate", "--render no/such/folder.wav", "--instances 0",
+                                 "--instances 9", "--instances 2x", "--scale 0.5", "--scale 1.5x" })
     {
         EXPECT_EQ (run (juce::String ("--render out.wav ") + mistake), 1) << mistake;
         EXPECT_TRUE (printed.size() == 1 && printed[0].startsWith ("Error: ")) << printed.joinIntoString ("\n");

@@ -51,9 +51,10 @@ Options Options::parse (const juce::StringArray& arguments)
         }
         else if (argument == "--instances")
         {
-            options.instances = takeValue().getIntValue();
+            const auto value = takeValue();
+            options.instances = value.getIntValue();
 
-            if (options.instances < 1 || options.instances > 8)
+            if (! value.containsOnly ("0123456789") || options.instances < 1 || options.instances > 8)
                 throw Error ("--instances takes a number from 1 to 8");
         }
         else if (argument == "--scale")
